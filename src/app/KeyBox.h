@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace talvane {
+
+// A key entry box: the user types or pastes at most 15 characters, while a
+// text the program assigns is kept whole (a longer stored value loads and is
+// stored back unchanged). Getting the focus selects the whole text.
+class KeyBox : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kTypingLimit = 15;
+
+    explicit KeyBox(QWidget* parent = nullptr);
+
+    // The program's own assignment: never cut, and raises textChanged only
+    // when the text differs.
+    void assign(const QString& text);
+
+    bool isAssigning() const { return m_assigning; }
+    int acceptedLength() const { return m_acceptedLength; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_assigning = false;
+    bool m_selectOnRelease = false;
+    int m_acceptedLength = 0;
+};
+
+} // namespace talvane

@@ -1,0 +1,22 @@
+#include "Windows.h"
+
+#include <QIcon>
+
+namespace talvane {
+
+void setUpWindow(QWidget* window) {
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            i.addFile(QStringLiteral(":/icons/talvane-%1.png").arg(size), QSize(size, size));
+        return i;
+    }();
+    window->setWindowIcon(icon);
+    // The windows were laid out for an 8.25 point sans serif; the system's
+    // sans serif at that size keeps every caption inside its control.
+    QFont font = window->font();
+    font.setPointSizeF(8.25);
+    window->setFont(font);
+}
+
+} // namespace talvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+namespace talvane {
+
+// One instance of a window and the three things the program does with it:
+// load (create it hidden, once), show modeless, and unload (close it, which
+// runs its Unload handler, and destroy it). A window calls released() from
+// its close event, so a later load() creates a fresh one.
+template <class W>
+class Window {
+public:
+    static W* loaded() { return instance(); }
+
+    static W* load() {
+        if (!instance()) {
+            instance() = new W();
+            instance()->Form_Load();
+        }
+        return instance();
+    }
+
+    static void show() {
+        W* w = load();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+
+    static void unload() {
+        if (W* w = instance())
+            w->close();
+    }
+
+    static void released(W* w) {
+        if (instance() == w) {
+            instance() = nullptr;
+            w->deleteLater();
+        }
+    }
+
+private:
+    static W*& instance() {
+        static W* window = nullptr;
+        return window;
+    }
+};
+
+// Applies what every window of the program shares: its icon and font.
+void setUpWindow(QWidget* window);
+
+} // namespace talvane

@@ -1,0 +1,45 @@
+#include "Clock.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace talvane::platform {
+
+namespace {
+const Clock* g_clock = nullptr;
+} // namespace
+
+QString Clock::longTime() const {
+    const QLocale locale = QLocale::system();
+    return locale.toString(QTime::currentTime(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+QString Clock::shortDate() const { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+const Clock& clock() {
+    static const Clock system;
+    return g_clock ? *g_clock : system;
+}
+
+void setClock(const Clock* replacement) { g_clock = replacement; }
+
+QString withoutTimeZone(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char('t')) {
+            while (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('t'))
+                ++i;
+            while (!out.isEmpty() && out.back().isSpace())
+                out.chop(1);
+            continue;
+        }
+        out += c;
+    }
+    return out.trimmed();
+}
+
+} // namespace talvane::platform

@@ -1,0 +1,25 @@
+#include "MessageBox.h"
+
+#include <QMessageBox>
+
+namespace talvane::platform {
+
+namespace {
+std::function<void(const QString&)>& handler() {
+    static std::function<void(const QString&)> h;
+    return h;
+}
+} // namespace
+
+void showMessage(const QString& text) {
+    if (handler()) {
+        handler()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Talvane"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void setMessageHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }
+
+} // namespace talvane::platform

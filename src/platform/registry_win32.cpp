@@ -1,0 +1,50 @@
+// The registry functions on Windows: the real ones, text in the ANSI code page.
+#include "Registry.h"
+
+#include <windows.h>
+
+namespace talvane::platform {
+
+namespace {
+HKEY toHkey(RegKey key) { return reinterpret_cast<HKEY>(key); }
+} // namespace
+
+long regOpenKeyEx(RegKey root, const QByteArray& subKey, quint32 options, quint32 access, RegKey* result) {
+    HKEY opened = nullptr;
+    const LONG rc = ::RegOpenKeyExA(toHkey(root), subKey.constData(), options, access, &opened);
+    if (rc == ERROR_SUCCESS)
+        *result = reinterpret_cast<RegKey>(opened);
+    return rc;
+}
+
+long regCreateKeyEx(RegKey root, const QByteArray& subKey, quint32 options, quint32 access, RegKey* result,
+                    quint32* disposition) {
+    HKEY created = nullptr;
+    DWORD how = 0;
+    const LONG rc = ::RegCreateKeyExA(toHkey(root), subKey.constData(), 0, nullptr, options, access, nullptr,
+                                      &created, &how);
+    if (rc == ERROR_SUCCESS)
+        *result = reinterpret_cast<RegKey>(created);
+    if (disposition)
+        *disposition = how;
+    return rc;
+}
+
+long regQueryValueEx(RegKey key, const QByteArray& valueName, quint32* type, quint8* data, quint32* size) {
+    DWORD t = 0;
+    DWORD s = size ? *size : 0;
+    const LONG rc = ::RegQueryValueExA(toHkey(key), valueName.constData(), nullptr, &t, data, size ? &s : nullptr);
+    if (type)
+        *type = t;
+    if (size)
+        *size = s;
+    return rc;
+}
+
+long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const quint8* data, quint32 size) {
+    return ::RegSetValueExA(toHkey(key), valueName.constData(), 0, type, data, size);
+}
+
+long regCloseKey(RegKey key) { return ::RegCloseKey(toHkey(key)); }
+
+} // namespace talvane::platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+// Readable failure output for Qt's text types: bytes as C-style escapes.
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
+    *os << '"';
+    for (char c : bytes) {
+        if (c == '\r')
+            *os << "\\r";
+        else if (c == '\n')
+            *os << "\\n";
+        else if (c == '"' || c == '\\')
+            *os << '\\' << c;
+        else if (quint8(c) < 32 || quint8(c) > 126)
+            *os << "\\x" << "0123456789abcdef"[quint8(c) >> 4] << "0123456789abcdef"[quint8(c) & 15];
+        else
+            *os << c;
+    }
+    *os << '"';
+}
+inline void PrintTo(const QString& text, std::ostream* os) { PrintTo(text.toUtf8(), os); }
+
+namespace talvane::test {
+
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// A fresh temporary folder for each test, holding a game folder with its
+// "main" subfolder and the configuration folder the registry store lives in.
+class TempFolders : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString root() const { return m_dir.path(); }
+    QString game() const { return m_dir.path() + QStringLiteral("/rtcw"); }
+    QString mainFolder() const { return game() + QStringLiteral("/main"); }
+    QString iniPath() const { return mainFolder() + QStringLiteral("/Talvane.ini"); }
+    QString storePath() const { return m_dir.path() + QStringLiteral("/config/Talvane/registry.reg"); }
+    // Seeds the registry store with REGEDIT4 text.
+    void writeStore(const QByteArray& text) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldConfig;
+};
+
+// Runs body in a child process that cannot write files larger than maxBytes,
+// as on a full disk. Returns the child's exit status.
+int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body);
+
+} // namespace talvane::test
