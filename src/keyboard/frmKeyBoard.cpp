@@ -8,8 +8,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
+#include <QApplication>
+#include <QPainter>
 
 namespace talvane {
 
@@ -17,11 +17,55 @@ const QColor frmKeyBoard::kMarkColour(192, 0, 0);
 
 namespace {
 
-// A style that paints a button's palette background whatever the desktop's
-// style is, so the marks show everywhere.
-QStyle* paintingStyle() {
-    static QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
-    return style;
+// A key cap painted by hand: its palette's button colour fills it whatever the
+// desktop's style or theme, and the caption shrinks (or breaks in two) to fit
+// a cap 17 pixels wide.
+class KeyCap : public QPushButton {
+public:
+    KeyCap(const QString& caption, int pixelSize, QWidget* parent) : QPushButton(caption, parent), m_pixelSize(pixelSize) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect r = rect();
+        painter.fillRect(r, palette().color(QPalette::Button));
+        // A raised edge: light above and left, dark below and right.
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+            painter.drawRect(r.adjusted(2, 2, -3, -3));
+        }
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const QRect inside = r.adjusted(1, 1, -1, -1);
+        QFont f = font();
+        QString caption = text();
+        for (int size = m_pixelSize;; --size) {
+            f.setPixelSize(size);
+            if (QFontMetrics(f).horizontalAdvance(caption) <= inside.width() || size <= 5)
+                break;
+        }
+        if (QFontMetrics(f).horizontalAdvance(caption) > inside.width() && inside.height() > 2 * QFontMetrics(f).height())
+            caption.insert((caption.size() + 1) / 2, QLatin1Char('\n'));
+        painter.setFont(f);
+        painter.drawText(inside, Qt::AlignCenter, caption);
+    }
+
+private:
+    int m_pixelSize;
+};
+
+QPalette facePalette() {
+    QPalette face = QApplication::palette();
+    face.setColor(QPalette::Button, QColor(240, 240, 240));
+    face.setColor(QPalette::ButtonText, Qt::black);
+    face.setColor(QPalette::Light, Qt::white);
+    face.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    return face;
 }
 
 QString spokenName(const KeyButton& key) {
@@ -39,20 +83,16 @@ frmKeyBoard::frmKeyBoard() {
     setGeometry(twRect(9075, 915, 6030, 2010));
     setFixedSize(tw(6030), tw(2010));
 
-    QPalette face = paintingStyle()->standardPalette();
+    const QPalette face = facePalette();
     for (int i = 0; i < kKeyButtonCount; ++i) {
         const KeyButton& key = kKeyButtons[i];
-        auto* button = new QPushButton(QString::fromLatin1(key.caption), this);
+        // Small point sizes stay legible: never below 6 pixels.
+        const int pixels = std::max(6, int(key.fontPoints * 96.0 / 72.0 + 0.5));
+        auto* button = new KeyCap(QString::fromLatin1(key.caption), pixels, this);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        button->setStyle(paintingStyle());
         button->setPalette(face);
-        button->setAutoFillBackground(false);
         button->setFocusPolicy(Qt::TabFocus);
         button->setGeometry(twRect(key.left, key.top, key.width, key.height));
-        QFont font(QStringLiteral("Sans Serif"));
-        // Small point sizes stay legible: never below 6 pixels.
-        font.setPixelSize(std::max(6, int(key.fontPoints * 96.0 / 72.0 + 0.5)));
-        button->setFont(font);
         button->setAccessibleName(spokenName(key));
         m_buttons << button;
         m_marked << false;
