@@ -2,10 +2,14 @@
 
 #include <QIcon>
 
+// The resources live in a static library, so they are registered by hand.
+static void initResources() { Q_INIT_RESOURCE(talvane); }
+
 namespace talvane {
 
 void setUpWindow(QWidget* window) {
     static const QIcon icon = [] {
+        initResources();
         QIcon i;
         for (int size : {16, 24, 32, 48, 64, 128, 256})
             i.addFile(QStringLiteral(":/icons/talvane-%1.png").arg(size), QSize(size, size));
@@ -17,6 +21,17 @@ void setUpWindow(QWidget* window) {
     QFont font = window->font();
     font.setPointSizeF(8.25);
     window->setFont(font);
+}
+
+} // namespace talvane
+
+namespace talvane {
+
+void fitCaption(QWidget* widget) {
+    for (QFont font = widget->font(); widget->sizeHint().width() > widget->width() && font.pointSizeF() > 6;) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        widget->setFont(font);
+    }
 }
 
 } // namespace talvane

@@ -50,4 +50,8 @@ private:
 // Applies what every window of the program shares: its icon and font.
 void setUpWindow(QWidget* window);
 
+// Makes a caption's font a little smaller until it fits its control, for where
+// the fonts at hand are wider than those the layout was made for.
+void fitCaption(QWidget* widget);
+
 } // namespace talvane

@@ -39,6 +39,7 @@ QString displayName(const QString& path) {
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     setUniformItemSizes(true);
+    setIconSize(QSize(16, 16));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {

@@ -88,7 +88,8 @@ Form2::Form2() {
     Check1 = new QCheckBox(QStringLiteral("Auto Load Radio CFG"), frame2);
     Check1->setObjectName(QStringLiteral("Check1"));
     // As wide as the frame allows, so the caption is never cut.
-    Check1->setGeometry(tw(120), tw(360), tw(2175) - tw(120) - 4, tw(255));
+    Check1->setGeometry(tw(60), tw(360), tw(2175) - tw(60) - 3, tw(255));
+    fitCaption(Check1);
 
     setTabOrder(Drive1, Dir1);
     setTabOrder(Dir1, Command1);

@@ -87,8 +87,13 @@ Form3::Form3() {
             heading.setBold(true);
             label->setFont(heading);
         }
-        // Wide enough for its text in the fonts at hand; the design's width is the least.
-        const int width = std::max(tw(spec.width), std::min(label->sizeHint().width(), tw(5400) - tw(spec.left)));
+        // One-line labels grow to their text in the fonts at hand; the design's width is the least.
+        int width = tw(spec.width);
+        if (spec.height <= 255 || spec.look == Look::Heading) {
+            label->setWordWrap(false);
+            width = std::max(width, std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2,
+                                             tw(5400) - tw(spec.left)));
+        }
         label->setGeometry(tw(spec.left), tw(spec.top), width, tw(spec.height));
     }
     addRule(this, "Line1", 480);

@@ -66,7 +66,10 @@ frmAbout::frmAbout() {
     addLabel(this, "lblDescription", QStringLiteral("By Pellwright, for RTCW players."), twRect(1080, 1125, 3885, 330));
     addLabel(this, "Label1", QStringLiteral("Thanks to the Qt project, whose toolkit draws these windows."),
              twRect(1080, 1560, 3855, 375));
-    addLabel(this, "Label2", QStringLiteral("Get updates at:"), twRect(1080, 2160, 1095, 255))->setWordWrap(false);
+    QLabel* updates = addLabel(this, "Label2", QStringLiteral("Get updates at:"), twRect(1080, 2160, 1095, 255));
+    updates->setWordWrap(false);
+    updates->resize(tw(2280) - tw(1080) - 2, updates->height());
+    fitCaption(updates);
     auto* link = new LinkLabel(this);
     link->setObjectName(QStringLiteral("Label3"));
     link->setGeometry(twRect(2280, 2160, 3135, 255));

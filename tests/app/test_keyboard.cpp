@@ -33,8 +33,7 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsButton) {
         if (!kKeyButtons[i].name)
             continue;
         ++names;
-        unloadAll();
-        m_main = start();
+        Window<frmKeyBoard>::unload();
         check(QString::fromLatin1(kKeyButtons[i].name));
         frmKeyBoard* keyboard = Window<frmKeyBoard>::loaded();
         ASSERT_NE(keyboard, nullptr) << kKeyButtons[i].name;
