@@ -129,24 +129,31 @@ void Form2::MakeRegKey(const QString& subKey, quintptr root) {
     platform::regCloseKey(key);
 }
 
-void Form2::StoreRegValue(const QString& subKey, const QString& valueName, const QVariant& value, quint32 type) {
+long Form2::StoreRegValue(const QString& subKey, const QString& valueName, const QVariant& value, quint32 type) {
     platform::RegKey key = 0;
     platform::regOpenKeyEx(platform::kHkeyLocalMachine, subKey.toLocal8Bit(), 0, platform::kKeySetValue, &key);
-    PutRegValue(key, valueName, type, value);
+    const long result = PutRegValue(key, valueName, type, value);
     platform::regCloseKey(key);
+    return result;
 }
 
 void Form2::Command1_Click() {
     const QString path = Dir1->path();
     MakeRegKey(kSubKey, platform::kHkeyLocalMachine);
-    StoreRegValue(kSubKey, QStringLiteral("GamePath"), path, platform::kRegSz);
+    long stored = StoreRegValue(kSubKey, QStringLiteral("GamePath"), path, platform::kRegSz);
     Window<Form1>::show();
     Form1* main = Window<Form1>::loaded();
     main->Label40->setText(path);
     const QString autoLoad = Check1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    StoreRegValue(kSubKey, QStringLiteral("AutoLoad"), autoLoad, platform::kRegSz);
+    stored |= StoreRegValue(kSubKey, QStringLiteral("AutoLoad"), autoLoad, platform::kRegSz);
     main->Label41->setText(autoLoad);
     Window<Form2>::unload();
+    // The run goes on with the folder either way; the player learns that the
+    // next start will ask again.
+    if (stored != 0)
+        platform::showMessage(QStringLiteral("Talvane could not remember the game folder for the next start: "
+                                             "%1 cannot be written.")
+                                  .arg(QDir::toNativeSeparators(platform::registryLocation())));
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -27,7 +27,8 @@ public:
     QCheckBox* Check1 = nullptr;
 
     static void MakeRegKey(const QString& subKey, quintptr root);
-    static void StoreRegValue(const QString& subKey, const QString& valueName, const QVariant& value, quint32 type);
+    // Returns the write's result code, 0 when the value was stored.
+    static long StoreRegValue(const QString& subKey, const QString& valueName, const QVariant& value, quint32 type);
 
     void Command1_Click(); // "Set Dir"
     void Drive1_Change();

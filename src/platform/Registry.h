@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 // The registry functions the program calls, with the Windows result codes. On
@@ -40,5 +41,8 @@ long regQueryValueEx(RegKey key, const QByteArray& valueName, quint32* type, qui
 // RegSetValueEx: stores exactly size bytes of data.
 long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const quint8* data, quint32 size);
 long regCloseKey(RegKey key);
+
+// Where the values are kept, in words for a message: a file path, or the key.
+QString registryLocation();
 
 } // namespace talvane::platform

@@ -96,8 +96,10 @@ std::optional<RegValue> parseData(QByteArray name, QByteArrayView data) {
 
 QByteArray formatData(const RegValue& value) {
     const QByteArrayView data(value.data);
-    if (value.type == 1 && data.endsWith('\0') && !data.chopped(1).contains('\0'))
-        return quoted(data.chopped(1));
+    // Text goes in quotes when it is one line of text with its one NUL at the end.
+    const QByteArrayView text = data.chopped(data.isEmpty() ? 0 : 1);
+    if (value.type == 1 && data.endsWith('\0') && !text.contains('\0') && !text.contains('\r') && !text.contains('\n'))
+        return quoted(text);
     if (value.type == 4 && data.size() == 4) {
         quint32 number = 0;
         for (int i = 3; i >= 0; --i)
@@ -167,6 +169,14 @@ RegKeyData* RegDocument::key(QByteArrayView path) {
 }
 
 const RegKeyData* RegDocument::key(QByteArrayView path) const { return const_cast<RegDocument*>(this)->key(path); }
+
+bool RegDocument::isStorableName(QByteArrayView name) {
+    return !name.contains('\r') && !name.contains('\n');
+}
+
+bool RegDocument::isStorablePath(QByteArrayView path) {
+    return !path.isEmpty() && isStorableName(path) && !path.contains(']') && !path.startsWith('-');
+}
 
 bool RegDocument::hasKey(QByteArrayView path) const {
     for (const RegKeyData& k : keys) {

@@ -32,6 +32,10 @@ struct RegDocument {
     // A key exists when it or a key below it is listed.
     bool hasKey(QByteArrayView path) const;
 
+    // Names and key paths the text format can carry (no line breaks; no ']' in a path).
+    static bool isStorableName(QByteArrayView name);
+    static bool isStorablePath(QByteArrayView path);
+
     // Nothing when the text is not a store this program can read whole.
     static std::optional<RegDocument> parse(QByteArrayView text);
     QByteArray format() const;

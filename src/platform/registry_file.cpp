@@ -75,6 +75,8 @@ long regCreateKeyEx(RegKey root, const QByteArray& subKey, quint32, quint32 acce
     const QByteArray path = fullPath(root, subKey);
     if (path.isEmpty())
         return kErrorInvalidHandle;
+    if (!RegDocument::isStorablePath(path))
+        return kErrorInvalidParameter;
     RegDocument doc = loadRegistryStore();
     const bool existed = doc.hasKey(path);
     if (!existed) {
@@ -126,6 +128,8 @@ long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const 
         return kErrorInvalidHandle;
     if (!(open->access & kKeySetValue))
         return kErrorAccessDenied;
+    if (!RegDocument::isStorableName(valueName))
+        return kErrorInvalidParameter;
     bool readable = true;
     RegDocument doc = loadRegistryStore(&readable);
     if (!readable)
@@ -147,4 +151,8 @@ long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const 
 
 long regCloseKey(RegKey key) { return openKeys().remove(key) ? kErrorSuccess : kErrorInvalidHandle; }
 
+} // namespace talvane::platform
+
+namespace talvane::platform {
+QString registryLocation() { return registryStorePath(); }
 } // namespace talvane::platform

@@ -47,4 +47,6 @@ long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const 
 
 long regCloseKey(RegKey key) { return ::RegCloseKey(toHkey(key)); }
 
+QString registryLocation() { return QStringLiteral("the registry key HKEY_LOCAL_MACHINE\\Software\\Talvane"); }
+
 } // namespace talvane::platform
