@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds Talvane with AddressSanitizer and UndefinedBehaviorSanitizer, warnings
-# as errors, and runs every test.
+# as errors, builds the fuzz targets with clang, and runs every test (the fuzz
+# targets for a fixed count of runs over their seed corpus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON -DTALVANE_WERROR=ON >/dev/null
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DTALVANE_FUZZ=ON >/dev/null
+cmake --build build-fuzz --target fuzz_profile fuzz_registry
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON -DTALVANE_WERROR=ON \
+      -DTALVANE_FUZZ_BIN_DIR="$PWD/build-fuzz/tests/fuzz" >/dev/null
 cmake --build build-test
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
