@@ -53,11 +53,7 @@ QString failureMessage(const QString& headline, const QString& designPath, const
 } // namespace
 
 Form1::Form1() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setUpWindow(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setUpWindow(this, "Form1", QStringLiteral("Form1"), MinimiseButton::Yes);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -7,7 +7,15 @@ static void initResources() { Q_INIT_RESOURCE(talvane); }
 
 namespace talvane {
 
-void setUpWindow(QWidget* window) {
+void setUpWindow(QWidget* window, const char* objectName, const QString& caption, MinimiseButton minimise,
+                 Qt::WindowType kind) {
+    window->setObjectName(QString::fromLatin1(objectName));
+    window->setWindowTitle(caption);
+    Qt::WindowFlags flags = kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (minimise == MinimiseButton::Yes)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
     static const QIcon icon = [] {
         initResources();
         QIcon i;

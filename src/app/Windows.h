@@ -47,8 +47,12 @@ private:
     }
 };
 
-// Applies what every window of the program shares: its icon and font.
-void setUpWindow(QWidget* window);
+enum class MinimiseButton { No, Yes };
+
+// What every window of the program shares: its name, caption, icon and font,
+// and a fixed border with a close box (and a minimise button where asked).
+void setUpWindow(QWidget* window, const char* objectName, const QString& caption,
+                 MinimiseButton minimise = MinimiseButton::No, Qt::WindowType kind = Qt::Window);
 
 // Makes a caption's font a little smaller until it fits its control, for where
 // the fonts at hand are wider than those the layout was made for.

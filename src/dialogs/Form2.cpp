@@ -58,11 +58,7 @@ QString driveOf(const QString& path) {
 } // namespace
 
 Form2::Form2() {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("RTCW Options"));
-    setUpWindow(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setUpWindow(this, "Form2", QStringLiteral("RTCW Options"));
     setFixedSize(tw(4590), tw(3375));
     move(screen()->availableGeometry().center() - rect().center());
 

@@ -62,11 +62,7 @@ void addRule(QWidget* parent, const char* name, int top) {
 } // namespace
 
 Form3::Form3() {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Help Using Talvane"));
-    setUpWindow(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setUpWindow(this, "Form3", QStringLiteral("Help Using Talvane"));
     setGeometry(twRect(1545, 1515, 5550, 8655));
     setFixedSize(tw(5550), tw(8655));
 

@@ -45,10 +45,7 @@ QString dwordText(const QByteArray& bytes) {
 } // namespace
 
 frmAbout::frmAbout() {
-    setObjectName(QStringLiteral("frmAbout"));
-    setUpWindow(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setUpWindow(this, "frmAbout", QString(), MinimiseButton::No, Qt::Dialog);
     setFixedSize(tw(5730), tw(3555));
     move(screen()->availableGeometry().center() - rect().center());
 

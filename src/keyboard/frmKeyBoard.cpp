@@ -75,11 +75,7 @@ QString spokenName(const KeyButton& key) {
 } // namespace
 
 frmKeyBoard::frmKeyBoard() {
-    setObjectName(QStringLiteral("frmKeyBoard"));
-    setWindowTitle(QStringLiteral("KeyBoard"));
-    setUpWindow(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setUpWindow(this, "frmKeyBoard", QStringLiteral("KeyBoard"), MinimiseButton::Yes);
     setGeometry(twRect(9075, 915, 6030, 2010));
     setFixedSize(tw(6030), tw(2010));
 

@@ -2,19 +2,12 @@
 // crash, a write reads back as written, and nothing outside its line changes.
 #include "platform/ProfileText.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
+#include "FuzzSupport.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 using talvane::platform::ProfileText;
 
 namespace {
-
-QByteArray take(FuzzedDataProvider& data, size_t most) {
-    const std::string s = data.ConsumeRandomLengthString(most);
-    return QByteArray(s.data(), qsizetype(s.size()));
-}
 
 // Names compare without the blanks around them: white space and ^Z.
 QByteArray bare(QByteArray name) {
@@ -29,15 +22,6 @@ QByteArray bare(QByteArray name) {
 bool sameName(const QByteArray& a, const QByteArray& b) {
     return bare(a).compare(bare(b), Qt::CaseInsensitive) == 0;
 }
-
-// Reports the broken promise by its line before stopping the run.
-#define require(condition) \
-    do { \
-        if (!(condition)) { \
-            std::fprintf(stderr, "broken at line %d: %s\n", __LINE__, #condition); \
-            std::abort(); \
-        } \
-    } while (false)
 
 // The bytes a write replaced must lie inside one line.
 void requireOneLine(QByteArray before, const QByteArray& after) {

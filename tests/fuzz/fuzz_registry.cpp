@@ -2,30 +2,11 @@
 // store, and a value written reads back exactly with the others unchanged.
 #include "platform/RegistryFormat.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
+#include "FuzzSupport.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 using namespace talvane::platform;
 
-namespace {
-
-// Reports the broken promise by its line before stopping the run.
-#define require(condition) \
-    do { \
-        if (!(condition)) { \
-            std::fprintf(stderr, "broken at line %d: %s\n", __LINE__, #condition); \
-            std::abort(); \
-        } \
-    } while (false)
-
-QByteArray take(FuzzedDataProvider& data, size_t most) {
-    const std::string s = data.ConsumeRandomLengthString(most);
-    return QByteArray(s.data(), qsizetype(s.size()));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FuzzedDataProvider data(bytes, size);

@@ -6,19 +6,13 @@
 #include <QStringList>
 
 using namespace talvane;
+using talvane::test::FixedClock;
+using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
 
-class FixedClock : public platform::Clock {
-public:
-    QString longTime() const override { return "3:07:45 PM"; }
-    QString shortDate() const override { return "3/17/2002"; }
-};
-
-const QByteArray kHeader = "// File Created with Talvane by Pellwright\r\n// Version 0.1.25\r\n"
-                           "// 3:07:45 PM 3/17/2002\r\n\r\n\r\n";
 
 QStringList boxes(std::initializer_list<std::pair<int, QString>> filled) {
     QStringList keys;
@@ -51,7 +45,7 @@ TEST(BindScript, LinesInBoxOrder) {
          "Bind y \"vsay_team Affirmative\"\r\nBind s \"vsay_team Sorry\"\r\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(script::bindScriptText(c.keys, "3:07:45 PM", "3/17/2002"), kHeader + c.lines) << c.name;
+        EXPECT_EQ(script::bindScriptText(c.keys, "3:07:45 PM", "3/17/2002"), kScriptHeader + c.lines) << c.name;
 }
 
 class BindScriptFiles : public talvane::test::TempFolders {};
@@ -60,10 +54,10 @@ TEST_F(BindScriptFiles, ReplacesTheScriptEachTime) {
     const FixedClock clock;
     ASSERT_TRUE(script::writeBindScript(game(), boxes({{1, "kp_end"}}), clock).ok());
     ASSERT_TRUE(script::writeBindScript(game(), boxes({{2, "q"}}), clock).ok());
-    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), kHeader + "Bind q \"vsay_team EnemyWeak\"\r\n");
+    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), kScriptHeader + "Bind q \"vsay_team EnemyWeak\"\r\n");
     // A folder text ending in a separator is used as it stands.
     ASSERT_TRUE(script::writeBindScript(game() + "/", boxes({}), clock).ok());
-    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), kHeader);
+    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), kScriptHeader);
     EXPECT_EQ(script::writeBindScript(root() + "/nowhere", boxes({}), clock).error, platform::FileError::PathNotFound);
 }
 

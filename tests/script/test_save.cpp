@@ -12,19 +12,13 @@
 #include <QTest>
 
 using namespace talvane;
+using talvane::test::FixedClock;
+using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
 
-class FixedClock : public platform::Clock {
-public:
-    QString longTime() const override { return "3:07:45 PM"; }
-    QString shortDate() const override { return "3/17/2002"; }
-};
-
-const QByteArray kHeader = "// File Created with Talvane by Pellwright\r\n// Version 0.1.25\r\n"
-                           "// 3:07:45 PM 3/17/2002\r\n\r\n\r\n";
 const QByteArray kExec = "\r\nexec Kestrune.cfg\r\n";
 
 class SaveTest : public talvane::test::GuiTest {
@@ -54,7 +48,7 @@ private:
 
 TEST_F(SaveTest, NothingFilled) {
     save();
-    EXPECT_EQ(readBytes(script()), kHeader);
+    EXPECT_EQ(readBytes(script()), kScriptHeader);
     EXPECT_EQ(messages, QStringList{"File Created"});
     const QByteArray ini = readBytes(iniPath());
     EXPECT_EQ(ini.count("=\r\n"), 39);
@@ -67,7 +61,7 @@ TEST_F(SaveTest, FilledBoxesThenStoredKeys) {
     box(39)->assign("F5");
     box(12)->assign(" ");
     save();
-    EXPECT_EQ(readBytes(script()), kHeader + "Bind kp_end \"vsay_team PathCleared\"\r\nBind   \"vsay_team NeedEngineer\"\r\n"
+    EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind kp_end \"vsay_team PathCleared\"\r\nBind   \"vsay_team NeedEngineer\"\r\n"
                                              "Bind F5 \"vsay GoodGame\"\r\n");
     EXPECT_EQ(INIGet("Statements", "Path Cleared", "", iniPath()), "kp_end");
     EXPECT_EQ(INIGet("Requests", "Need a Engineer!", "", iniPath()), " ");
@@ -121,7 +115,7 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
     EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n")) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(autoexec())));
     EXPECT_EQ(readBytes(autoexec()), "exec other.cfg\r\n");
-    EXPECT_EQ(readBytes(script()), kHeader) << "the script was already written";
+    EXPECT_EQ(readBytes(script()), kScriptHeader) << "the script was already written";
 }
 
 TEST_F(SaveTest, SettingsThatCannotBeStoredAreReported) {
@@ -139,7 +133,7 @@ TEST_F(SaveTest, AFolderChosenDuringTheRunIsUsedAtTheNextSave) {
     QDir().mkpath(other + "/main");
     m_main->Label40->setText(other + "/");
     save();
-    EXPECT_EQ(readBytes(other + "/main/Kestrune.cfg"), kHeader);
+    EXPECT_EQ(readBytes(other + "/main/Kestrune.cfg"), kScriptHeader);
     EXPECT_EQ(m_main->INIPath, other + "/\\main\\Talvane.ini");
     EXPECT_TRUE(QFile::exists(other + "/main/Talvane.ini"));
 }

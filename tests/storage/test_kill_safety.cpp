@@ -16,15 +16,11 @@
 #include <unistd.h>
 
 using namespace talvane;
+using talvane::test::FixedClock;
+using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 
 namespace {
-
-class FixedClock : public platform::Clock {
-public:
-    QString longTime() const override { return "3:07:45 PM"; }
-    QString shortDate() const override { return "3/17/2002"; }
-};
 
 struct Version {
     QStringList keys;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -52,6 +54,17 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldConfig;
 };
+
+// The clock of every test that writes a bind script: 3:07:45 PM on 3/17/2002.
+class FixedClock : public platform::Clock {
+public:
+    QString longTime() const override { return QStringLiteral("3:07:45 PM"); }
+    QString shortDate() const override { return QStringLiteral("3/17/2002"); }
+};
+
+// The bind script's first five lines under FixedClock.
+inline const QByteArray kScriptHeader = "// File Created with Talvane by Pellwright\r\n// Version 0.1.25\r\n"
+                                        "// 3:07:45 PM 3/17/2002\r\n\r\n\r\n";
 
 // Runs body in a child process that cannot write files larger than maxBytes,
 // as on a full disk. Returns the child's exit status.
