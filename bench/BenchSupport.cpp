@@ -17,7 +17,8 @@ double medianMicros(int runs, const std::function<void()>& body) {
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         body();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -29,10 +30,13 @@ Scene::Scene() {
     QDir().mkpath(m_dir.path() + QStringLiteral("/config/Talvane"));
     QFile store(m_dir.path() + QStringLiteral("/config/Talvane/registry.reg"));
     if (store.open(QIODevice::WriteOnly))
-        store.write("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" + game().toLocal8Bit() + "\"\n");
+        store.write("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" +
+                    game().toLocal8Bit() + "\"\n");
     platform::setMessageHandler([](const QString&) {});
 }
 
-Scene::~Scene() { platform::setMessageHandler({}); }
+Scene::~Scene() {
+    platform::setMessageHandler({});
+}
 
 } // namespace talvane::bench

@@ -8,15 +8,18 @@
 namespace {
 
 class FirstFrame : public QObject {
-public:
+  public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return false;
     }
 };
 
-void install() { qApp->installEventFilter(new FirstFrame); }
+void install() {
+    qApp->installEventFilter(new FirstFrame);
+}
 
 } // namespace
 

@@ -35,7 +35,8 @@ Figures run(const QString& program, int runs) {
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         maxRss = std::max(maxRss, usage.ru_maxrss);
     }
     std::sort(times.begin(), times.end());
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/config")).toLocal8Bit());
     QFile store(dir.path() + QStringLiteral("/config/Talvane/registry.reg"));
     store.open(QIODevice::WriteOnly);
-    store.write("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" + game.toLocal8Bit() + "\"\n");
+    store.write("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" + game.toLocal8Bit() +
+                "\"\n");
     store.close();
     QFile ini(game + QStringLiteral("/main/Talvane.ini"));
     ini.open(QIODevice::WriteOnly);
@@ -74,9 +76,11 @@ int main(int argc, char** argv) {
     const QString here = QCoreApplication::applicationDirPath();
     const Figures bare = run(here + QStringLiteral("/bare_window_first_frame"), runs);
     const Figures talvane = run(here + QStringLiteral("/talvane_first_frame"), runs);
-    std::printf("Start-up to first frame (%s, %d runs):\n", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "X11" : "offscreen", runs);
+    std::printf("Start-up to first frame (%s, %d runs):\n",
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "X11" : "offscreen", runs);
     std::printf("  bare Qt window: median %.1f ms, peak RSS %.1f MiB\n", bare.medianMs, bare.peakRssMiB);
-    std::printf("  Talvane:        median %.1f ms, peak RSS %.1f MiB\n", talvane.medianMs, talvane.peakRssMiB);
+    std::printf("  Talvane:        median %.1f ms, peak RSS %.1f MiB\n", talvane.medianMs,
+                talvane.peakRssMiB);
     std::printf("  ratio: %.2f (time), %.2f (memory)\n", talvane.medianMs / bare.medianMs,
                 talvane.peakRssMiB / bare.peakRssMiB);
     return 0;

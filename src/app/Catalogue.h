@@ -14,7 +14,8 @@ struct CatalogueRow {
 };
 
 inline constexpr int kBoxCount = 39;
-inline constexpr std::array<const char*, 5> kTabCaptions = {"Statements", "Requests", "Commands", "Talk", "Global"};
+inline constexpr std::array<const char*, 5> kTabCaptions = {"Statements", "Requests", "Commands", "Talk",
+                                                            "Global"};
 
 extern const std::array<CatalogueRow, kBoxCount> kCatalogue; // kCatalogue[0] is Text1
 

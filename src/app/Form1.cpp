@@ -37,15 +37,18 @@ struct Column {
     int labelLeft, boxLeft;
 };
 constexpr Column kColumns[] = {
-    {1, 8, 360, 3840},   {9, 15, 360, 3840},   {16, 21, 360, 3840}, {22, 26, 360, 3840},
-    {27, 34, 360, 2280}, {35, 39, 3120, 4440},
+    {1, 8, 360, 3840},   {9, 15, 360, 3840},  {16, 21, 360, 3840},
+    {22, 26, 360, 3840}, {27, 34, 360, 2280}, {35, 39, 3120, 4440},
 };
 constexpr int kFirstRowTop = 1080;
 constexpr int kRowStep = 480;
 
-QString folderMessage() { return QStringLiteral("Correct RTCW dir not Set. Reset under Options"); }
+QString folderMessage() {
+    return QStringLiteral("Correct RTCW dir not Set. Reset under Options");
+}
 
-QString failureMessage(const QString& headline, const QString& designPath, const platform::FileResult& result) {
+QString failureMessage(const QString& headline, const QString& designPath,
+                       const platform::FileResult& result) {
     return QStringLiteral("%1\n\n%2 could not be written: %3.")
         .arg(headline, QDir::toNativeSeparators(platform::nativePath(designPath)), result.reason);
 }
@@ -148,7 +151,8 @@ void Form1::buildMenus() {
 }
 
 void Form1::Form_Load() {
-    setWindowTitle(QStringLiteral("Talvane %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    setWindowTitle(
+        QStringLiteral("Talvane %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     Get_GamePath(QStringLiteral("Software\\Talvane"), QStringLiteral("GamePath"));
     GameDir = Label40->text();
     INIPath = Label40->text() + QStringLiteral("\\main\\Talvane.ini");
@@ -157,7 +161,8 @@ void Form1::Form_Load() {
     if (INIGet(QStringLiteral("Options"), QStringLiteral("ini"), QString(), INIPath) == QLatin1String("1"))
         INIPut(QStringLiteral("Options"), QStringLiteral("ini"), QStringLiteral("0"), INIPath);
     ReadINI();
-    if (INIGet(QStringLiteral("options"), QStringLiteral("Show KeyBoard"), QString(), INIPath) == QLatin1String("Yes")) {
+    if (INIGet(QStringLiteral("options"), QStringLiteral("Show KeyBoard"), QString(), INIPath) ==
+        QLatin1String("Yes")) {
         m_mnuShowKeyboard->setChecked(true);
         Window<frmKeyBoard>::show();
     }
@@ -166,7 +171,8 @@ void Form1::Form_Load() {
 
 void Form1::Get_GamePath(const QString& subKey, const QString& valueName) {
     platform::RegKey key = 0;
-    platform::regOpenKeyEx(platform::kHkeyLocalMachine, subKey.toLocal8Bit(), 0, platform::kKeyQueryValue, &key);
+    platform::regOpenKeyEx(platform::kHkeyLocalMachine, subKey.toLocal8Bit(), 0, platform::kKeyQueryValue,
+                           &key);
     QVariant value = QString();
     QueryRegValue(key, valueName, value);
     if (value.typeId() == QMetaType::QString && value.toString().isEmpty()) {
@@ -231,9 +237,10 @@ void Form1::Command1_Click() {
         keys << box->text();
     const platform::FileResult script = script::writeBindScript(GameDir, keys);
     if (!script.ok()) {
-        platform::showMessage(script.error == platform::FileError::PathNotFound
-                                  ? folderMessage()
-                                  : failureMessage(QStringLiteral("File not Created"), script::scriptPath(GameDir), script));
+        platform::showMessage(
+            script.error == platform::FileError::PathNotFound
+                ? folderMessage()
+                : failureMessage(QStringLiteral("File not Created"), script::scriptPath(GameDir), script));
         return;
     }
     if (Label41->text() == QLatin1String("Yes")) {
@@ -246,8 +253,9 @@ void Form1::Command1_Click() {
             return;
         }
     }
-    platform::showMessage(platform::isOrdinaryFile(script::scriptPath(GameDir)) ? QStringLiteral("File Created")
-                                                                                  : QStringLiteral("File not Created"));
+    platform::showMessage(platform::isOrdinaryFile(script::scriptPath(GameDir))
+                              ? QStringLiteral("File Created")
+                              : QStringLiteral("File not Created"));
     const platform::FileResult stored = WriteINI();
     if (!stored.ok())
         platform::showMessage(failureMessage(QStringLiteral("Keys not remembered"), INIPath, stored));
@@ -262,9 +270,13 @@ void Form1::mnuRTCWDiritem_Click() {
     Window<Form2>::show();
 }
 
-void Form1::mnuHelpitem_Click() { Window<Form3>::show(); }
+void Form1::mnuHelpitem_Click() {
+    Window<Form3>::show();
+}
 
-void Form1::mnuAboutitem_Click() { Window<frmAbout>::show(); }
+void Form1::mnuAboutitem_Click() {
+    Window<frmAbout>::show();
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     INIPut(QStringLiteral("Options"), QStringLiteral("Show KeyBoard"),

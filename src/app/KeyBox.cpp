@@ -10,7 +10,7 @@ namespace {
 // Refuses typing or pasting that would grow the text past the limit. A text
 // already longer (assigned by the program) may still shrink.
 class TypingLimit : public QValidator {
-public:
+  public:
     explicit TypingLimit(KeyBox* box) : QValidator(box), m_box(box) {}
 
     State validate(QString& input, int&) const override {
@@ -20,7 +20,7 @@ public:
         return input.size() > limit ? Invalid : Acceptable;
     }
 
-private:
+  private:
     KeyBox* m_box;
 };
 
@@ -34,7 +34,8 @@ KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
     bold.setBold(true);
     setFont(bold);
     // Connected first, so the length is current before anyone else reacts.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_acceptedLength = int(text.size()); });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_acceptedLength = int(text.size()); });
 }
 
 void KeyBox::assign(const QString& text) {

@@ -14,7 +14,7 @@ namespace {
 
 // Screen readers hear each header as a page tab, and which one is selected.
 class TabButtonAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit TabButtonAccessible(TabButton* button) : QAccessibleWidget(button, QAccessible::PageTab) {}
 
     QString text(QAccessible::Text t) const override {
@@ -118,7 +118,9 @@ void TabControl::setCurrentIndex(int index) {
     emit currentChanged(index);
 }
 
-int TabControl::pageOffset() const { return ((count() + m_tabsPerRow - 1) / m_tabsPerRow) * m_rowHeight; }
+int TabControl::pageOffset() const {
+    return ((count() + m_tabsPerRow - 1) / m_tabsPerRow) * m_rowHeight;
+}
 
 void TabControl::layoutTabs() {
     const int width = this->width() / m_tabsPerRow;

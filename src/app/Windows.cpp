@@ -3,7 +3,9 @@
 #include <QIcon>
 
 // The resources live in a static library, so they are registered by hand.
-static void initResources() { Q_INIT_RESOURCE(talvane); }
+static void initResources() {
+    Q_INIT_RESOURCE(talvane);
+}
 
 namespace talvane {
 
@@ -11,8 +13,8 @@ void setUpWindow(QWidget* window, const char* objectName, const QString& caption
                  Qt::WindowType kind) {
     window->setObjectName(QString::fromLatin1(objectName));
     window->setWindowTitle(caption);
-    Qt::WindowFlags flags = kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags = kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     if (minimise == MinimiseButton::Yes)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
@@ -36,7 +38,8 @@ void setUpWindow(QWidget* window, const char* objectName, const QString& caption
 namespace talvane {
 
 void fitCaption(QWidget* widget) {
-    for (QFont font = widget->font(); widget->sizeHint().width() > widget->width() && font.pointSizeF() > 6;) {
+    for (QFont font = widget->font();
+         widget->sizeHint().width() > widget->width() && font.pointSizeF() > 6;) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         widget->setFont(font);
     }

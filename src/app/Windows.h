@@ -8,9 +8,8 @@ namespace talvane {
 // load (create it hidden, once), show modeless, and unload (close it, which
 // runs its Unload handler, and destroy it). A window calls released() from
 // its close event, so a later load() creates a fresh one.
-template <class W>
-class Window {
-public:
+template <class W> class Window {
+  public:
     static W* loaded() { return instance(); }
 
     static W* load() {
@@ -40,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     static W*& instance() {
         static W* window = nullptr;
         return window;

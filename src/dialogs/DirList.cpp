@@ -15,17 +15,19 @@ constexpr int kIndent = 8;
 
 // Indents each entry by its depth below the drive's root.
 class IndentDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem shifted(option);
         shifted.rect.setLeft(option.rect.left() + index.data(kLevelRole).toInt() * kIndent);
         QStyledItemDelegate::paint(painter, shifted, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(index.data(kLevelRole).toInt() * kIndent, 0);
+        return QStyledItemDelegate::sizeHint(option, index) +
+               QSize(index.data(kLevelRole).toInt() * kIndent, 0);
     }
 };
 
@@ -50,10 +52,13 @@ DirList::DirList(QWidget* parent) : QListWidget(parent) {
     rebuild();
 }
 
-QString DirList::path() const { return QDir::toNativeSeparators(m_path); }
+QString DirList::path() const {
+    return QDir::toNativeSeparators(m_path);
+}
 
 platform::FileResult DirList::setPath(const QString& designPath) {
-    const QString cleaned = QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(platform::nativePath(designPath)));
+    const QString cleaned =
+        QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(platform::nativePath(designPath)));
     const QFileInfo info(cleaned);
     if (!info.exists() || !info.isDir())
         return platform::FileResult::failure(platform::FileError::PathNotFound,
@@ -75,7 +80,7 @@ void DirList::rebuild() {
     const QIcon folder = icons.icon(QFileIconProvider::Folder);
 
     QStringList chain;
-    for (QDir dir(m_path);; ) {
+    for (QDir dir(m_path);;) {
         chain.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp())
             break;

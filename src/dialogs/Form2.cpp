@@ -38,7 +38,8 @@ QStringList drives() {
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
         const bool wanted = root == current || root.startsWith(QLatin1String("/home")) ||
-                            root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/mnt/")) ||
+                            root.startsWith(QLatin1String("/media/")) ||
+                            root.startsWith(QLatin1String("/mnt/")) ||
                             root.startsWith(QLatin1String("/run/media/"));
         if (volume.isValid() && wanted && !roots.contains(root))
             roots << root;
@@ -125,9 +126,11 @@ void Form2::MakeRegKey(const QString& subKey, quintptr root) {
     platform::regCloseKey(key);
 }
 
-long Form2::StoreRegValue(const QString& subKey, const QString& valueName, const QVariant& value, quint32 type) {
+long Form2::StoreRegValue(const QString& subKey, const QString& valueName, const QVariant& value,
+                          quint32 type) {
     platform::RegKey key = 0;
-    platform::regOpenKeyEx(platform::kHkeyLocalMachine, subKey.toLocal8Bit(), 0, platform::kKeySetValue, &key);
+    platform::regOpenKeyEx(platform::kHkeyLocalMachine, subKey.toLocal8Bit(), 0, platform::kKeySetValue,
+                           &key);
     const long result = PutRegValue(key, valueName, type, value);
     platform::regCloseKey(key);
     return result;

@@ -17,7 +17,7 @@ class DirList;
 // bind script into autoexec.cfg.
 class Form2 : public QWidget {
     Q_OBJECT
-public:
+  public:
     Form2();
     void Form_Load() {}
 
@@ -28,15 +28,16 @@ public:
 
     static void MakeRegKey(const QString& subKey, quintptr root);
     // Returns the write's result code, 0 when the value was stored.
-    static long StoreRegValue(const QString& subKey, const QString& valueName, const QVariant& value, quint32 type);
+    static long StoreRegValue(const QString& subKey, const QString& valueName, const QVariant& value,
+                              quint32 type);
 
     void Command1_Click(); // "Set Dir"
     void Drive1_Change();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void fillDrives();
     int m_drive = -1; // the drive the folder list is on
 };

@@ -27,7 +27,8 @@ constexpr HelpLabel kLabels[] = {
     {27, 240, 600, 4935, 495, Look::Ordinary,
      "When selecting the RTCW Dir make sure to double click on the folder before pushing the select button."},
     {2, 240, 1200, 4935, 615, Look::Ordinary,
-     "In the Box next to the command, type the key you would like to use. Most can be just selected, but some "
+     "In the Box next to the command, type the key you would like to use. Most can be just selected, but "
+     "some "
      "have to be manually typed. (See Below)"},
     {3, 240, 1920, 5055, 495, Look::Ordinary,
      "For F1 - F12, you have to type F1 - F12. You can not just push [F1] - [F12]. Sorry."},

@@ -20,7 +20,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(QString::fromLatin1(kWebAddress),
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text());
     setAccessibleDescription(QStringLiteral("link"));
-    connect(this, &LinkLabel::clicked, this, [] { platform::openWebAddress(QString::fromLatin1(kWebAddress)); });
+    connect(this, &LinkLabel::clicked, this,
+            [] { platform::openWebAddress(QString::fromLatin1(kWebAddress)); });
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -29,7 +29,9 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
     return label;
 }
 
-void showUnavailable() { platform::showMessage(QStringLiteral("System Information Is Unavailable At This Time")); }
+void showUnavailable() {
+    platform::showMessage(QStringLiteral("System Information Is Unavailable At This Time"));
+}
 
 // A number as its bytes' hexadecimal digits, most significant byte first, read
 // back as a number.
@@ -60,10 +62,12 @@ frmAbout::frmAbout() {
     title.setBold(true);
     lblTitle->setFont(title);
     lblVersion = addLabel(this, "lblVersion", QString(), twRect(1050, 780, 3885, 225));
-    addLabel(this, "lblDescription", QStringLiteral("By Pellwright, for RTCW players."), twRect(1080, 1125, 3885, 330));
+    addLabel(this, "lblDescription", QStringLiteral("By Pellwright, for RTCW players."),
+             twRect(1080, 1125, 3885, 330));
     addLabel(this, "Label1", QStringLiteral("Thanks to the Qt project, whose toolkit draws these windows."),
              twRect(1080, 1560, 3855, 375));
-    QLabel* updates = addLabel(this, "Label2", QStringLiteral("Get updates at:"), twRect(1080, 2160, 1095, 255));
+    QLabel* updates =
+        addLabel(this, "Label2", QStringLiteral("Get updates at:"), twRect(1080, 2160, 1095, 255));
     updates->setWordWrap(false);
     updates->resize(tw(2280) - tw(1080) - 2, updates->height());
     fitCaption(updates);
@@ -107,13 +111,15 @@ void frmAbout::Form_Load() {
 void frmAbout::StartSysInfo() {
     try {
         QString result;
-        if (GetKeyValue(platform::kHkeyLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                        QStringLiteral("PATH"), result)) {
+        if (GetKeyValue(platform::kHkeyLocalMachine,
+                        QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"),
+                        result)) {
             if (!platform::startProgram(result))
                 showUnavailable();
             return;
         }
-        if (GetKeyValue(platform::kHkeyLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+        if (GetKeyValue(platform::kHkeyLocalMachine,
+                        QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                         QStringLiteral("MSINFO"), result)) {
             const QString tool = result + QStringLiteral("\\MSINFO32.EXE");
             if (platform::isOrdinaryFile(tool)) {
@@ -132,14 +138,16 @@ void frmAbout::StartSysInfo() {
 bool frmAbout::GetKeyValue(platform::RegKey root, const QString& keyPath, const QString& valueName,
                            QString& result) {
     platform::RegKey key = 0;
-    if (platform::regOpenKeyEx(root, keyPath.toLocal8Bit(), 0, kLookupAccess, &key) != platform::kErrorSuccess) {
+    if (platform::regOpenKeyEx(root, keyPath.toLocal8Bit(), 0, kLookupAccess, &key) !=
+        platform::kErrorSuccess) {
         result.clear();
         return false;
     }
     QByteArray buffer(1024, '\0');
     quint32 size = 1024;
     quint32 type = 0;
-    if (platform::regQueryValueEx(key, valueName.toLocal8Bit(), &type, reinterpret_cast<quint8*>(buffer.data()),
+    if (platform::regQueryValueEx(key, valueName.toLocal8Bit(), &type,
+                                  reinterpret_cast<quint8*>(buffer.data()),
                                   &size) != platform::kErrorSuccess) {
         result.clear();
         platform::regCloseKey(key);
@@ -160,7 +168,9 @@ bool frmAbout::GetKeyValue(platform::RegKey root, const QString& keyPath, const 
     return true;
 }
 
-void frmAbout::reject() { close(); }
+void frmAbout::reject() {
+    close();
+}
 
 void frmAbout::closeEvent(QCloseEvent* event) {
     event->accept();

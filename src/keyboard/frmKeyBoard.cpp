@@ -6,10 +6,10 @@
 #include "app/Windows.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QPushButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace talvane {
 
@@ -21,10 +21,11 @@ namespace {
 // desktop's style or theme, and the caption shrinks (or breaks in two) to fit
 // a cap 17 pixels wide.
 class KeyCap : public QPushButton {
-public:
-    KeyCap(const QString& caption, int pixelSize, QWidget* parent) : QPushButton(caption, parent), m_pixelSize(pixelSize) {}
+  public:
+    KeyCap(const QString& caption, int pixelSize, QWidget* parent)
+        : QPushButton(caption, parent), m_pixelSize(pixelSize) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect r = rect();
@@ -49,13 +50,14 @@ protected:
             if (QFontMetrics(f).horizontalAdvance(caption) <= inside.width() || size <= 5)
                 break;
         }
-        if (QFontMetrics(f).horizontalAdvance(caption) > inside.width() && inside.height() > 2 * QFontMetrics(f).height())
+        if (QFontMetrics(f).horizontalAdvance(caption) > inside.width() &&
+            inside.height() > 2 * QFontMetrics(f).height())
             caption.insert((caption.size() + 1) / 2, QLatin1Char('\n'));
         painter.setFont(f);
         painter.drawText(inside, Qt::AlignCenter, caption);
     }
 
-private:
+  private:
     int m_pixelSize;
 };
 
@@ -109,7 +111,9 @@ void frmKeyBoard::mark(int index) {
     button->setAccessibleDescription(QStringLiteral("bound"));
 }
 
-bool frmKeyBoard::isMarked(int index) const { return m_marked.at(index); }
+bool frmKeyBoard::isMarked(int index) const {
+    return m_marked.at(index);
+}
 
 void frmKeyBoard::closeEvent(QCloseEvent* event) {
     if (Form1* main = Window<Form1>::loaded())

@@ -14,14 +14,18 @@ QString Clock::longTime() const {
     return locale.toString(QTime::currentTime(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
-QString Clock::shortDate() const { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString Clock::shortDate() const {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
 
 const Clock& clock() {
     static const Clock system;
     return g_clock ? *g_clock : system;
 }
 
-void setClock(const Clock* replacement) { g_clock = replacement; }
+void setClock(const Clock* replacement) {
+    g_clock = replacement;
+}
 
 QString withoutTimeZone(const QString& format) {
     QString out;

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 namespace talvane::platform {
 
 namespace {
@@ -14,10 +13,12 @@ FileResult checkWritableTarget(const QString& path) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists() || !folder.isDir())
-        return FileResult::failure(FileError::PathNotFound, QStringLiteral("the folder %1 does not exist")
-                                                                .arg(QDir::toNativeSeparators(folder.filePath())));
+        return FileResult::failure(
+            FileError::PathNotFound,
+            QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath())));
     if (info.isDir())
-        return FileResult::failure(FileError::AccessDenied, QStringLiteral("a folder of that name is in the way"));
+        return FileResult::failure(FileError::AccessDenied,
+                                   QStringLiteral("a folder of that name is in the way"));
     // A file without its owner's write permission is read-only, as the Windows
     // read-only attribute is: honoured even for an administrator (root).
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))

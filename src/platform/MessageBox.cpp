@@ -20,6 +20,8 @@ void showMessage(const QString& text) {
     box.exec();
 }
 
-void setMessageHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }
+void setMessageHandler(std::function<void(const QString&)> h) {
+    handler() = std::move(h);
+}
 
 } // namespace talvane::platform

@@ -98,7 +98,8 @@ std::optional<QByteArray> ProfileText::value(QByteArrayView section, QByteArrayV
     if (!found.key)
         return std::nullopt;
     const Line& line = *found.key;
-    const QByteArrayView text = parsedText(QByteArrayView(m_bytes).sliced(line.start, line.contentEnd - line.start));
+    const QByteArrayView text =
+        parsedText(QByteArrayView(m_bytes).sliced(line.start, line.contentEnd - line.start));
     QByteArrayView value = trimmed(text.sliced(text.indexOf('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);

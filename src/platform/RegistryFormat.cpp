@@ -6,7 +6,9 @@ namespace {
 
 constexpr QByteArrayView kHeader("REGEDIT4");
 
-bool samePath(QByteArrayView a, QByteArrayView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool samePath(QByteArrayView a, QByteArrayView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QByteArray quoted(QByteArrayView text) {
     QByteArray out = "\"";
@@ -98,7 +100,8 @@ QByteArray formatData(const RegValue& value) {
     const QByteArrayView data(value.data);
     // Text goes in quotes when it is one line of text with its one NUL at the end.
     const QByteArrayView text = data.chopped(data.isEmpty() ? 0 : 1);
-    if (value.type == 1 && data.endsWith('\0') && !text.contains('\0') && !text.contains('\r') && !text.contains('\n'))
+    if (value.type == 1 && data.endsWith('\0') && !text.contains('\0') && !text.contains('\r') &&
+        !text.contains('\n'))
         return quoted(text);
     if (value.type == 4 && data.size() == 4) {
         quint32 number = 0;
@@ -139,7 +142,8 @@ QList<QByteArray> logicalLines(QByteArrayView text) {
         pending.clear();
         QByteArray name;
         const qsizetype data = dataStart(line, &name);
-        if (data > 0 && line.endsWith('\\') && QByteArrayView(line).sliced(data).trimmed().startsWith("hex")) {
+        if (data > 0 && line.endsWith('\\') &&
+            QByteArrayView(line).sliced(data).trimmed().startsWith("hex")) {
             pending = line.chopped(1);
             continue;
         }
@@ -159,7 +163,9 @@ RegValue* RegKeyData::value(QByteArrayView name) {
     return nullptr;
 }
 
-const RegValue* RegKeyData::value(QByteArrayView name) const { return const_cast<RegKeyData*>(this)->value(name); }
+const RegValue* RegKeyData::value(QByteArrayView name) const {
+    return const_cast<RegKeyData*>(this)->value(name);
+}
 
 RegKeyData* RegDocument::key(QByteArrayView path) {
     for (RegKeyData& k : keys)
@@ -168,7 +174,9 @@ RegKeyData* RegDocument::key(QByteArrayView path) {
     return nullptr;
 }
 
-const RegKeyData* RegDocument::key(QByteArrayView path) const { return const_cast<RegDocument*>(this)->key(path); }
+const RegKeyData* RegDocument::key(QByteArrayView path) const {
+    return const_cast<RegDocument*>(this)->key(path);
+}
 
 bool RegDocument::isStorableName(QByteArrayView name) {
     return !name.contains('\r') && !name.contains('\n');
@@ -181,7 +189,8 @@ bool RegDocument::isStorablePath(QByteArrayView path) {
 bool RegDocument::hasKey(QByteArrayView path) const {
     for (const RegKeyData& k : keys) {
         const QByteArrayView p(k.path);
-        if (samePath(p, path) || (p.size() > path.size() && p[path.size()] == '\\' && samePath(p.first(path.size()), path)))
+        if (samePath(p, path) ||
+            (p.size() > path.size() && p[path.size()] == '\\' && samePath(p.first(path.size()), path)))
             return true;
     }
     return false;

@@ -35,7 +35,11 @@ bool startProgram(const QString& commandLine) {
     return QProcess::startDetached(program, parts);
 }
 
-void setWebAddressOpener(std::function<void(const QString&)> f) { opener() = std::move(f); }
-void setProgramStarter(std::function<bool(const QString&)> f) { starter() = std::move(f); }
+void setWebAddressOpener(std::function<void(const QString&)> f) {
+    opener() = std::move(f);
+}
+void setProgramStarter(std::function<bool(const QString&)> f) {
+    starter() = std::move(f);
+}
 
 } // namespace talvane::platform

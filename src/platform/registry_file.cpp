@@ -149,10 +149,14 @@ long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const 
     return saveRegistryStore(doc) ? kErrorSuccess : kErrorDiskFull;
 }
 
-long regCloseKey(RegKey key) { return openKeys().remove(key) ? kErrorSuccess : kErrorInvalidHandle; }
+long regCloseKey(RegKey key) {
+    return openKeys().remove(key) ? kErrorSuccess : kErrorInvalidHandle;
+}
 
 } // namespace talvane::platform
 
 namespace talvane::platform {
-QString registryLocation() { return registryStorePath(); }
+QString registryLocation() {
+    return registryStorePath();
+}
 } // namespace talvane::platform

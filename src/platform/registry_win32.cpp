@@ -6,7 +6,9 @@
 namespace talvane::platform {
 
 namespace {
-HKEY toHkey(RegKey key) { return reinterpret_cast<HKEY>(key); }
+HKEY toHkey(RegKey key) {
+    return reinterpret_cast<HKEY>(key);
+}
 } // namespace
 
 long regOpenKeyEx(RegKey root, const QByteArray& subKey, quint32 options, quint32 access, RegKey* result) {
@@ -33,7 +35,8 @@ long regCreateKeyEx(RegKey root, const QByteArray& subKey, quint32 options, quin
 long regQueryValueEx(RegKey key, const QByteArray& valueName, quint32* type, quint8* data, quint32* size) {
     DWORD t = 0;
     DWORD s = size ? *size : 0;
-    const LONG rc = ::RegQueryValueExA(toHkey(key), valueName.constData(), nullptr, &t, data, size ? &s : nullptr);
+    const LONG rc =
+        ::RegQueryValueExA(toHkey(key), valueName.constData(), nullptr, &t, data, size ? &s : nullptr);
     if (type)
         *type = t;
     if (size)
@@ -45,8 +48,12 @@ long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const 
     return ::RegSetValueExA(toHkey(key), valueName.constData(), 0, type, data, size);
 }
 
-long regCloseKey(RegKey key) { return ::RegCloseKey(toHkey(key)); }
+long regCloseKey(RegKey key) {
+    return ::RegCloseKey(toHkey(key));
+}
 
-QString registryLocation() { return QStringLiteral("the registry key HKEY_LOCAL_MACHINE\\Software\\Talvane"); }
+QString registryLocation() {
+    return QStringLiteral("the registry key HKEY_LOCAL_MACHINE\\Software\\Talvane");
+}
 
 } // namespace talvane::platform

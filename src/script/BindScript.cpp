@@ -9,9 +9,13 @@ namespace {
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 }
 
-QString scriptPath(const QString& gameDir) { return gameDir + QStringLiteral("\\main\\Kestrune.cfg"); }
+QString scriptPath(const QString& gameDir) {
+    return gameDir + QStringLiteral("\\main\\Kestrune.cfg");
+}
 
-QString autoexecPath(const QString& gameDir) { return gameDir + QStringLiteral("\\main\\autoexec.cfg"); }
+QString autoexecPath(const QString& gameDir) {
+    return gameDir + QStringLiteral("\\main\\autoexec.cfg");
+}
 
 QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText) {
     QByteArray out;

@@ -6,7 +6,8 @@ namespace {
 constexpr int kBufferSize = 2048;
 }
 
-platform::FileResult INIPut(const QString& section, const QString& key, const QString& value, const QString& file) {
+platform::FileResult INIPut(const QString& section, const QString& key, const QString& value,
+                            const QString& file) {
     return platform::writeProfileString(section, key, value, file);
 }
 

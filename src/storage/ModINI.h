@@ -11,7 +11,8 @@ namespace talvane {
 
 // Stores one value. Reports nothing to the user; the result says whether it
 // landed, for callers that want to know.
-platform::FileResult INIPut(const QString& section, const QString& key, const QString& value, const QString& file);
+platform::FileResult INIPut(const QString& section, const QString& key, const QString& value,
+                            const QString& file);
 
 // Reads one value, at most 2047 characters; whatever cannot be read gives the default.
 QString INIGet(const QString& section, const QString& key, const QString& defaultValue, const QString& file);

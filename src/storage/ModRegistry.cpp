@@ -11,8 +11,8 @@ using namespace platform;
 long PutRegValue(RegKey key, const QString& name, quint32 type, const QVariant& value) {
     if (type == kRegSz) {
         const QByteArray text = value.toString().toLocal8Bit();
-        return regSetValueEx(key, name.toLocal8Bit(), kRegSz, reinterpret_cast<const quint8*>(text.constData()),
-                             quint32(text.size() + 1));
+        return regSetValueEx(key, name.toLocal8Bit(), kRegSz,
+                             reinterpret_cast<const quint8*>(text.constData()), quint32(text.size() + 1));
     }
     if (type == kRegDword) {
         const qint32 number = value.toInt();

@@ -21,7 +21,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class DamagedInputTest : public talvane::test::GuiTest {
-protected:
+  protected:
     static QByteArray garbage(qsizetype size) {
         QByteArray bytes(size, '\0');
         for (qsizetype i = 0; i < size; ++i)
@@ -103,7 +103,8 @@ TEST_F(DamagedInputTest, DamagedRegistryStore) {
             ASSERT_EQ(messages.size(), 1) << int(kind);
             EXPECT_TRUE(messages[0].contains("could not remember")) << messages[0].toStdString();
         } else {
-            EXPECT_EQ(fingerprint(storePath() + ".damaged"), before) << int(kind) << ": the damaged store is kept";
+            EXPECT_EQ(fingerprint(storePath() + ".damaged"), before)
+                << int(kind) << ": the damaged store is kept";
             EXPECT_TRUE(readBytes(storePath()).contains("\"GamePath\"")) << int(kind);
         }
         unloadAll();

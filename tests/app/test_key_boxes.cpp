@@ -19,7 +19,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class KeyBoxTest : public talvane::test::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         storeGamePath(game());
@@ -48,17 +48,10 @@ TEST_F(KeyBoxTest, KeypadTranslationFollowsTheFlag) {
         QList<int> marked;
     };
     const Case cases[] = {
-        {"1", "1", "kp_end", {90}},
-        {"1", "3", "KP_PGDN", {88}},
-        {"1", "*", "*", {100}},
-        {"1", "+", "kp_plus", {95}},
-        {"1", "\"1\"", "\"1\"", {}},
-        {"1", " 1", " 1", {}},
-        {"1", "x", "x", {72}},
-        {"0", "1", "1", {17}},
-        {nullptr, "1", "1", {17}},
-        {"<nofile>", "1", "1", {17}},
-        {"yes", "5", "5", {26}},
+        {"1", "1", "kp_end", {90}},   {"1", "3", "KP_PGDN", {88}}, {"1", "*", "*", {100}},
+        {"1", "+", "kp_plus", {95}},  {"1", "\"1\"", "\"1\"", {}}, {"1", " 1", " 1", {}},
+        {"1", "x", "x", {72}},        {"0", "1", "1", {17}},       {nullptr, "1", "1", {17}},
+        {"<nofile>", "1", "1", {17}}, {"yes", "5", "5", {26}},
     };
     for (const Case& c : cases) {
         start();

@@ -13,7 +13,7 @@ using namespace talvane;
 namespace {
 
 class KeyboardTest : public talvane::test::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         storeGamePath(game());
@@ -48,18 +48,18 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsButton) {
 }
 
 TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {
-    for (const char* name : {"ESC", "Esc", "PGDN", "KP_ENTER", "Space", "f1", "kp_pgdn", "+", "\"1\"", "", " esc",
-                             "esc ", "Tab", "SHIFT", "ctrl"}) {
+    for (const char* name : {"ESC", "Esc", "PGDN", "KP_ENTER", "Space", "f1", "kp_pgdn", "+", "\"1\"", "",
+                             " esc", "esc ", "Tab", "SHIFT", "ctrl"}) {
         check(QString::fromLatin1(name));
         EXPECT_EQ(Window<frmKeyBoard>::loaded(), nullptr) << name;
     }
 }
 
 TEST_F(KeyboardTest, SymbolNamesAndKeypadNames) {
-    const std::pair<const char*, int> cases[] = {{"esc", 0},    {"KP_PGDN", 88}, {"*", 100},  {"-", 20},
-                                                 {"/", 64},     {".", 65},       {"1", 17},   {"kp_end", 90},
-                                                 {"`", 16},     {"\\", 33},      {",", 66},   {"downarrow", 84},
-                                                 {"uparrow", 86}, {"kp_numlock", 102}};
+    const std::pair<const char*, int> cases[] = {
+        {"esc", 0}, {"KP_PGDN", 88},   {"*", 100},      {"-", 20},          {"/", 64},
+        {".", 65},  {"1", 17},         {"kp_end", 90},  {"`", 16},          {"\\", 33},
+        {",", 66},  {"downarrow", 84}, {"uparrow", 86}, {"kp_numlock", 102}};
     for (const auto& [name, index] : cases)
         EXPECT_EQ(keyButtonIndex(QString::fromLatin1(name)), index) << name;
 }

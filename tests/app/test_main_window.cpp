@@ -28,7 +28,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class MainWindowTest : public talvane::test::GuiTest {
-protected:
+  protected:
     QString ini(const char* section, const char* key) { return INIGet(section, key, "", iniPath()); }
 };
 
@@ -66,7 +66,8 @@ TEST_F(MainWindowTest, StartsWithTheStoredFolderAndKeys) {
 TEST_F(MainWindowTest, ShowKeyboardOnlyForAnExactYes) {
     storeGamePath(game());
     for (const char* stored : {"Yes", "yes", "No", ""}) {
-        writeBytes(iniPath(), QByteArray("[Options]\r\nShow KeyBoard=") + stored + "\r\n[Talk]\r\nThanks=q\r\n");
+        writeBytes(iniPath(),
+                   QByteArray("[Options]\r\nShow KeyBoard=") + stored + "\r\n[Talk]\r\nThanks=q\r\n");
         Form1* main = start();
         const bool yes = QByteArray(stored) == "Yes";
         EXPECT_EQ(main->showKeyboardItem()->isChecked(), yes) << stored;
@@ -116,7 +117,8 @@ TEST_F(MainWindowTest, GamePathOfOtherTypes) {
                           {"hex(3):2f", true, "Label40"},
                           {"hex(1):", true, "Label40"}};
     for (const Case& c : cases) {
-        writeStore(QByteArray("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=") + c.value + "\n");
+        writeStore(QByteArray("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=") +
+                   c.value + "\n");
         messages.clear();
         Form1* main = start();
         EXPECT_EQ(main->Label40->text(), c.label) << c.value;
@@ -185,7 +187,8 @@ TEST_F(MainWindowTest, LayoutNamesAndFocusOrder) {
         for (QAction* item : menu->menu()->actions())
             menus << item->text();
     }
-    EXPECT_EQ(menus, (QStringList{"Options", "Set RTCW Dir...", "Show Keyboard", "Help", "Help...", "About..."}));
+    EXPECT_EQ(menus,
+              (QStringList{"Options", "Set RTCW Dir...", "Show Keyboard", "Help", "Help...", "About..."}));
     // Ctrl+Tab moves to the next tab from inside it.
     QApplication::setActiveWindow(main);
     box(1)->setFocus();

@@ -7,6 +7,7 @@
 #include "dialogs/Form2.h"
 #include "platform/Clock.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,9 +15,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QApplication>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace talvane;
 using talvane::test::readBytes;
@@ -25,7 +25,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class FolderDialogTest : public talvane::test::GuiTest {
-protected:
+  protected:
     Form2* openFromMenu() {
         Window<Form1>::loaded()->mnuRTCWDiritem_Click();
         return Window<Form2>::loaded();
@@ -70,17 +70,19 @@ TEST_F(FolderDialogTest, SetDirStoresTheOpenedFolderNotTheHighlightedOne) {
     // A single click only highlights.
     const QList<QListWidgetItem*> zzz = dialog->Dir1->findItems("zzz", Qt::MatchExactly);
     ASSERT_EQ(zzz.size(), 1);
-    QTest::mouseClick(dialog->Dir1->viewport(), Qt::LeftButton, {}, dialog->Dir1->visualItemRect(zzz[0]).center());
+    QTest::mouseClick(dialog->Dir1->viewport(), Qt::LeftButton, {},
+                      dialog->Dir1->visualItemRect(zzz[0]).center());
     EXPECT_EQ(dialog->Dir1->path(), game());
     EXPECT_FALSE(main->isVisible());
     setDir(dialog);
-    EXPECT_EQ(store(), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" + game().toLocal8Bit() +
-                           "\"\n\"AutoLoad\"=\"No\"\n");
+    EXPECT_EQ(store(), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" +
+                           game().toLocal8Bit() + "\"\n\"AutoLoad\"=\"No\"\n");
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->Label40->text(), game());
     EXPECT_EQ(main->Label41->text(), "No");
     EXPECT_EQ(Window<Form2>::loaded(), nullptr);
-    EXPECT_EQ(main->INIPath, "Label40\\main\\Talvane.ini") << "boxes and flag stay with the start-up's folder";
+    EXPECT_EQ(main->INIPath, "Label40\\main\\Talvane.ini")
+        << "boxes and flag stay with the start-up's folder";
 }
 
 TEST_F(FolderDialogTest, TickedAutoLoadHooksTheNextSave) {
@@ -154,7 +156,8 @@ TEST_F(FolderDialogTest, AMissingOrUnreadableFolderIsRefused) {
     ASSERT_TRUE(dialog->Dir1->setPath(game()).ok());
     EXPECT_EQ(dialog->Dir1->setPath(root() + "/gone").error, platform::FileError::PathNotFound);
     EXPECT_EQ(dialog->Dir1->path(), game());
-    EXPECT_EQ(dialog->Dir1->setPath(iniPath()).error, platform::FileError::PathNotFound) << "a file is no folder";
+    EXPECT_EQ(dialog->Dir1->setPath(iniPath()).error, platform::FileError::PathNotFound)
+        << "a file is no folder";
 }
 
 } // namespace

@@ -18,7 +18,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class HelpAboutTest : public talvane::test::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         platform::setWebAddressOpener([this](const QString& address) { opened << address; });
@@ -105,18 +105,38 @@ TEST_F(HelpAboutTest, SystemInformationLookups) {
     };
     const Case cases[] = {
         {"nothing stored", "", true, {}, true},
-        {"first names a file", QByteArray(kFirst) + "\"PATH\"=\"/opt/sysinfo\"\n", true, {"/opt/sysinfo"}, false},
-        {"first names a missing file", QByteArray(kFirst) + "\"PATH\"=\"/nowhere/x\"\n" + kSecond +
-             "\"MSINFO\"=\"" + tools + "\"\n", false, {"/nowhere/x"}, true},
-        {"second folder holds the tool", QByteArray(kSecond) + "\"MSINFO\"=\"" + tools + "\"\n", true,
-         {"\"" + QString::fromLocal8Bit(tools) + "/MSINFO32.EXE\""}, false},
-        {"second folder lacks it", QByteArray(kSecond) + "\"MSINFO\"=\"/tmp\"\n", true, {}, true},
-        {"too long counts as missing", QByteArray(kFirst) + "\"PATH\"=\"" + QByteArray(1100, 'a') + "\"\n", true, {},
+        {"first names a file",
+         QByteArray(kFirst) + "\"PATH\"=\"/opt/sysinfo\"\n",
+         true,
+         {"/opt/sysinfo"},
+         false},
+        {"first names a missing file",
+         QByteArray(kFirst) + "\"PATH\"=\"/nowhere/x\"\n" + kSecond + "\"MSINFO\"=\"" + tools + "\"\n",
+         false,
+         {"/nowhere/x"},
          true},
-        {"size 0 stops at once", QByteArray(kFirst) + "\"PATH\"=hex(1):\n" + kSecond + "\"MSINFO\"=\"" + tools + "\"\n",
-         true, {}, true},
+        {"second folder holds the tool",
+         QByteArray(kSecond) + "\"MSINFO\"=\"" + tools + "\"\n",
+         true,
+         {"\"" + QString::fromLocal8Bit(tools) + "/MSINFO32.EXE\""},
+         false},
+        {"second folder lacks it", QByteArray(kSecond) + "\"MSINFO\"=\"/tmp\"\n", true, {}, true},
+        {"too long counts as missing",
+         QByteArray(kFirst) + "\"PATH\"=\"" + QByteArray(1100, 'a') + "\"\n",
+         true,
+         {},
+         true},
+        {"size 0 stops at once",
+         QByteArray(kFirst) + "\"PATH\"=hex(1):\n" + kSecond + "\"MSINFO\"=\"" + tools + "\"\n",
+         true,
+         {},
+         true},
         {"expandable text found empty", QByteArray(kFirst) + "\"PATH\"=hex(2):41,00\n", false, {""}, true},
-        {"no NUL keeps the last character", QByteArray(kFirst) + "\"PATH\"=hex(1):61,62\n", true, {"ab"}, false},
+        {"no NUL keeps the last character",
+         QByteArray(kFirst) + "\"PATH\"=hex(1):61,62\n",
+         true,
+         {"ab"},
+         false},
     };
     for (const Case& c : cases) {
         writeStore("REGEDIT4\n\n" + c.store);
@@ -125,7 +145,8 @@ TEST_F(HelpAboutTest, SystemInformationLookups) {
         startSucceeds = c.startSucceeds;
         frmAbout::StartSysInfo();
         EXPECT_EQ(started, c.started) << c.name;
-        EXPECT_EQ(messages, c.message ? QStringList{"System Information Is Unavailable At This Time"} : QStringList())
+        EXPECT_EQ(messages,
+                  c.message ? QStringList{"System Information Is Unavailable At This Time"} : QStringList())
             << c.name;
     }
 }

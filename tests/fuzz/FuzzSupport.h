@@ -8,12 +8,12 @@
 #include <cstdlib>
 
 // Reports the broken promise by its line before stopping the run.
-#define require(condition) \
-    do { \
-        if (!(condition)) { \
-            std::fprintf(stderr, "broken at line %d: %s\n", __LINE__, #condition); \
-            std::abort(); \
-        } \
+#define require(condition)                                                                                   \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            std::fprintf(stderr, "broken at line %d: %s\n", __LINE__, #condition);                           \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (false)
 
 inline QByteArray take(FuzzedDataProvider& data, size_t most) {

@@ -4,7 +4,6 @@
 
 #include "FuzzSupport.h"
 
-
 using talvane::platform::ProfileText;
 
 namespace {

@@ -4,9 +4,7 @@
 
 #include "FuzzSupport.h"
 
-
 using namespace talvane::platform;
-
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FuzzedDataProvider data(bytes, size);

@@ -47,9 +47,8 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
 
     const QString autoexec = mainFolder() + "/autoexec.cfg";
     writeBytes(autoexec, "bind x y\r\n");
-    const int appended = talvane::test::runWithFileSizeLimit(16, [&] {
-        return appendToFile(autoexec, "\r\nexec Kestrune.cfg\r\n").ok() ? 1 : 0;
-    });
+    const int appended = talvane::test::runWithFileSizeLimit(
+        16, [&] { return appendToFile(autoexec, "\r\nexec Kestrune.cfg\r\n").ok() ? 1 : 0; });
     EXPECT_EQ(appended, 0);
     EXPECT_EQ(readBytes(autoexec), "bind x y\r\n") << "no half line appended";
     EXPECT_EQ(QDir(mainFolder()).entryList(QDir::Files).size(), 2) << "no temporary file left";

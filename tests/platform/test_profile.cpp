@@ -14,7 +14,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class ProfileTest : public talvane::test::TempFolders {
-protected:
+  protected:
     QString file() const { return iniPath(); }
     QString get(const QString& section, const QString& key, int size = 256) {
         QString out;
@@ -54,7 +54,8 @@ TEST_F(ProfileTest, ReadsLikeTheWindowsFunctions) {
         {"missing key", "[S]\r\nk=v\r\n", "S", "nokey", "DEF"},
         {"missing section", "[S]\r\nk=v\r\n", "T", "k", "DEF"},
         {"'=' inside value", "[S]\r\nk=a=b==c\r\n", "S", "k", "a=b==c"},
-        {"names with ! ' /", "[Keys]\r\nI'm on defense=F5\r\nCheer/Celebrate=F7\r\n", "keys", "I'M ON DEFENSE", "F5"},
+        {"names with ! ' /", "[Keys]\r\nI'm on defense=F5\r\nCheer/Celebrate=F7\r\n", "keys",
+         "I'M ON DEFENSE", "F5"},
         {"doubled inner blank differs", "[Keys]\r\nI'm on defense=F5\r\n", "Keys", "I'm  on defense", "DEF"},
         {"LF line ends", "[S]\nk=v\nk2=w\n", "S", "k2", "w"},
         {"CR line ends", "[S]\rk=v\rk2=w\r", "S", "k2", "w"},
@@ -84,7 +85,8 @@ TEST_F(ProfileTest, ReadsLikeTheWindowsFunctions) {
     };
     for (const ReadCase& c : cases) {
         writeBytes(file(), c.bytes);
-        EXPECT_EQ(get(QString::fromLatin1(c.section), QString::fromLatin1(c.key)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(get(QString::fromLatin1(c.section), QString::fromLatin1(c.key)),
+                  QString::fromUtf8(c.expected))
             << c.name;
         EXPECT_EQ(readBytes(file()), c.bytes) << c.name << ": reading changed the file";
     }
@@ -115,8 +117,8 @@ TEST_F(ProfileTest, ReadsTheLastKeyOfAOneMegabyteFile) {
     for (int s = 0; s < 1509; ++s) {
         big += "[Section" + QByteArray::number(s).rightJustified(4, '0') + "]\r\n";
         for (int k = 0; k < 10; ++k)
-            big += "Key0" + QByteArray::number(k) + "=value " + QByteArray::number(s) + " " + QByteArray::number(k) +
-                   " abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ\r\n";
+            big += "Key0" + QByteArray::number(k) + "=value " + QByteArray::number(s) + " " +
+                   QByteArray::number(k) + " abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ\r\n";
     }
     writeBytes(file(), big);
     EXPECT_EQ(get("Section1508", "Key09"), "value 1508 9 abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
@@ -136,8 +138,8 @@ TEST_F(ProfileTest, WritesChangeOnlyTheirOwnLine) {
         {"create the file", "<none>", "Options", "Volume", "5", "[Options]\r\nVolume=5\r\n"},
         {"new section at the end, no blank line", "[Options]\r\nVolume=5\r\n", "Keys", "I'm on defense", "F5",
          "[Options]\r\nVolume=5\r\n[Keys]\r\nI'm on defense=F5\r\n"},
-        {"new key after the section's last key", "[Options]\r\nVolume=5\r\n[Keys]\r\nx=1\r\n", "Options", "Mute",
-         "0", "[Options]\r\nVolume=5\r\nMute=0\r\n[Keys]\r\nx=1\r\n"},
+        {"new key after the section's last key", "[Options]\r\nVolume=5\r\n[Keys]\r\nx=1\r\n", "Options",
+         "Mute", "0", "[Options]\r\nVolume=5\r\nMute=0\r\n[Keys]\r\nx=1\r\n"},
         {"replace keeps the file's spelling", "[Options]\r\nVolume=5\r\n", "OPTIONS", "VOLUME", "7",
          "[Options]\r\nVolume=7\r\n"},
         {"new names as passed", "[Options]\r\nVolume=5\r\n", "MiXeD", "KeY", "1",
@@ -147,16 +149,16 @@ TEST_F(ProfileTest, WritesChangeOnlyTheirOwnLine) {
         {"LF file: new key", "[S]\nk=v\n[T]\na=b\n", "S", "k2", "x", "[S]\nk=v\nk2=x\r\n[T]\na=b\n"},
         {"no final line end: add key", "[S]\r\nk=v", "S", "k2", "w", "[S]\r\nk=v\r\nk2=w\r\n"},
         {"no final line end: add section", "[S]\r\nk=v", "T", "a", "b", "[S]\r\nk=v\r\n[T]\r\na=b\r\n"},
-        {"comments and blank lines kept", "; top\r\n\r\n[S]\r\n; about k\r\nk=v\r\n\r\n[T]\r\na=b\r\n", "S", "k",
-         "new", "; top\r\n\r\n[S]\r\n; about k\r\nk=new\r\n\r\n[T]\r\na=b\r\n"},
+        {"comments and blank lines kept", "; top\r\n\r\n[S]\r\n; about k\r\nk=v\r\n\r\n[T]\r\na=b\r\n", "S",
+         "k", "new", "; top\r\n\r\n[S]\r\n; about k\r\nk=new\r\n\r\n[T]\r\na=b\r\n"},
         {"new key before the blank line", "[A]\r\na=1\r\n\r\n[B]\r\nb=1\r\n", "A", "x", "2",
          "[A]\r\na=1\r\nx=2\r\n\r\n[B]\r\nb=1\r\n"},
         {"first of duplicate sections", "[S]\r\na=1\r\n[T]\r\nx=0\r\n[S]\r\nb=3\r\n", "S", "b", "new",
          "[S]\r\na=1\r\nb=new\r\n[T]\r\nx=0\r\n[S]\r\nb=3\r\n"},
         {"first of duplicate keys", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "new", "[S]\r\nk=new\r\nk=2\r\n"},
         {"byte-order mark dropped", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k2", "w", "[S]\r\nk=v\r\nk2=w\r\n"},
-        {"bytes before first section kept", QByteArray("Data \0 before\r\n[S]\r\nk=v\r\n", 26), "S", "k", "new",
-         QByteArray("Data \0 before\r\n[S]\r\nk=new\r\n", 28)},
+        {"bytes before first section kept", QByteArray("Data \0 before\r\n[S]\r\nk=v\r\n", 26), "S", "k",
+         "new", QByteArray("Data \0 before\r\n[S]\r\nk=new\r\n", 28)},
         {"[ Options ] kept", "[ Options ]\r\nk=v\r\n", "Options", "k", "new", "[ Options ]\r\nk=new\r\n"},
         {"same value: untouched", "[S]\r\nk = v\r\n", "S", "k", "v", "[S]\r\nk = v\r\n"},
         {"comment ';k' is not key k", "[S]\r\n;k=1\r\n", "S", "k", "2", "[S]\r\n;k=1\r\nk=2\r\n"},
@@ -178,8 +180,10 @@ TEST_F(ProfileTest, WritesChangeOnlyTheirOwnLine) {
 }
 
 TEST_F(ProfileTest, EveryTextWithoutLineBreaksRoundTrips) {
-    const QString texts[] = {" ",  "   ", "\"1\"", "\"", "'", "'x", "x'", "a\"b", " lead", "trail ", "\t",
-                             "kp_end", "caf\u00e9", QString(2047, QLatin1Char('z')), "\"x' ", "=", ";", "[x]"};
+    const QString texts[] = {
+        " ",     "   ",   "\"1\"",  "\"", "'",      "'x",        "x'",
+        "a\"b",  " lead", "trail ", "\t", "kp_end", "caf\u00e9", QString(2047, QLatin1Char('z')),
+        "\"x' ", "=",     ";",      "[x]"};
     const QByteArray around = "; keep me\r\n[Other]\r\nq=1\r\n\r\n";
     for (const QString& text : texts) {
         writeBytes(file(), around);
@@ -194,8 +198,14 @@ TEST_F(ProfileTest, EveryTextWithoutLineBreaksRoundTrips) {
 TEST_F(ProfileTest, RefusesWhatWouldInjectOrLoseEntries) {
     writeBytes(file(), "[S]\r\nk=v\r\n");
     const ProfileEntry refused[] = {
-        {"S", "k", "a\r\nevil=1"}, {"S", "k", "a\nb"}, {"S", "a=b", "c"},    {"S", "", "v"},
-        {"", "k", "v"},            {"S\r\n", "k", "v"}, {"S", ";k", "v"},     {"S", "k", QString(QChar(0))},
+        {"S", "k", "a\r\nevil=1"},
+        {"S", "k", "a\nb"},
+        {"S", "a=b", "c"},
+        {"S", "", "v"},
+        {"", "k", "v"},
+        {"S\r\n", "k", "v"},
+        {"S", ";k", "v"},
+        {"S", "k", QString(QChar(0))},
     };
     for (const ProfileEntry& e : refused) {
         EXPECT_FALSE(writeProfileString(e.section, e.key, e.value, file()).ok()) << e.key.toStdString();
@@ -221,7 +231,8 @@ TEST_F(ProfileTest, FailedWritesLeaveTheOldFileWhole) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(file()), old);
-    EXPECT_EQ(QDir(mainFolder()).entryList(QDir::Files), QStringList{"Talvane.ini"}) << "no temporary file left";
+    EXPECT_EQ(QDir(mainFolder()).entryList(QDir::Files), QStringList{"Talvane.ini"})
+        << "no temporary file left";
 }
 
 TEST_F(ProfileTest, UnreadableFilesAreNeverWrittenOver) {
@@ -246,8 +257,10 @@ TEST_F(ProfileTest, UnreadableFilesAreNeverWrittenOver) {
 
 TEST_F(ProfileTest, ABatchLeavesTheSameBytesAsSingleWrites) {
     const QByteArray start = "; mine\r\n[Talk]\r\nyes=F1\r\n";
-    QList<ProfileEntry> entries{{"Statements", "Path Cleared", "kp_end"}, {"Talk", "Yes", " "},
-                                {"Talk", "No", ""}, {"Statements", "All Clear", "\"1\""}};
+    QList<ProfileEntry> entries{{"Statements", "Path Cleared", "kp_end"},
+                                {"Talk", "Yes", " "},
+                                {"Talk", "No", ""},
+                                {"Statements", "All Clear", "\"1\""}};
     writeBytes(file(), start);
     for (const ProfileEntry& e : entries)
         writeProfileString(e.section, e.key, e.value, file());

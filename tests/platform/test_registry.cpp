@@ -14,7 +14,7 @@ using talvane::test::readBytes;
 namespace {
 
 class RegistryTest : public talvane::test::TempFolders {
-protected:
+  protected:
     RegKey open(const char* path, quint32 access) {
         RegKey key = 0;
         EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, path, 0, access, &key), kErrorSuccess);
@@ -35,7 +35,8 @@ protected:
 
 TEST_F(RegistryTest, MissingKeyFailsAndLeavesTheHandleZero) {
     RegKey key = 0;
-    EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, kKeyQueryValue, &key), kErrorFileNotFound);
+    EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, kKeyQueryValue, &key),
+              kErrorFileNotFound);
     EXPECT_EQ(key, 0u);
     quint32 size = 0;
     EXPECT_NE(regQueryValueEx(0, "GamePath", nullptr, nullptr, &size), kErrorSuccess);
@@ -47,10 +48,12 @@ TEST_F(RegistryTest, MissingKeyFailsAndLeavesTheHandleZero) {
 TEST_F(RegistryTest, CreateThenOpenInOtherLetterCase) {
     quint32 disposition = 0;
     RegKey key = 0;
-    ASSERT_EQ(regCreateKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, 0x3F, &key, &disposition), kErrorSuccess);
+    ASSERT_EQ(regCreateKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, 0x3F, &key, &disposition),
+              kErrorSuccess);
     EXPECT_EQ(disposition, 1u);
     regCloseKey(key);
-    ASSERT_EQ(regCreateKeyEx(kHkeyLocalMachine, "SOFTWARE\\TALVANE", 0, 0x3F, &key, &disposition), kErrorSuccess);
+    ASSERT_EQ(regCreateKeyEx(kHkeyLocalMachine, "SOFTWARE\\TALVANE", 0, 0x3F, &key, &disposition),
+              kErrorSuccess);
     EXPECT_EQ(disposition, 2u);
     regCloseKey(key);
     EXPECT_EQ(readBytes(storePath()), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n");
@@ -143,15 +146,17 @@ TEST_F(RegistryTest, HandEditedStoresParse) {
 }
 
 TEST_F(RegistryTest, ADamagedStoreReadsEmptyAndIsKeptBeforeTheNextWrite) {
-    const QByteArray damaged[] = {"not a registry", "REGEDIT4\n\"v\"=\"no key\"\n",
-                                  "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"v\"=\"open\n",
-                                  "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"v\"=dword:123456789\n",
-                                  QByteArray("\x00\xff\xfe garbage", 11)};
+    const QByteArray damaged[] = {
+        "not a registry", "REGEDIT4\n\"v\"=\"no key\"\n",
+        "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"v\"=\"open\n",
+        "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"v\"=dword:123456789\n",
+        QByteArray("\x00\xff\xfe garbage", 11)};
     for (const QByteArray& bytes : damaged) {
         QDir(root() + "/config").removeRecursively();
         writeStore(bytes);
         RegKey key = 0;
-        EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, kKeyQueryValue, &key), kErrorFileNotFound);
+        EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, kKeyQueryValue, &key),
+                  kErrorFileNotFound);
         EXPECT_EQ(readBytes(storePath()), bytes) << "reading changed nothing";
         regCloseKey(create("Software\\Talvane"));
         EXPECT_EQ(readBytes(storePath() + ".damaged"), bytes);
@@ -167,7 +172,8 @@ TEST_F(RegistryTest, AStoreThatCannotBeReadIsNeverWrittenOver) {
     QDir().mkpath(storePath()); // a folder in its place
     RegKey key = 0;
     quint32 disposition = 0;
-    EXPECT_NE(regCreateKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, 0x3F, &key, &disposition), kErrorSuccess);
+    EXPECT_NE(regCreateKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, 0x3F, &key, &disposition),
+              kErrorSuccess);
     EXPECT_TRUE(QFileInfo(storePath()).isDir());
 }
 

@@ -13,7 +13,6 @@ using talvane::test::writeBytes;
 
 namespace {
 
-
 QStringList boxes(std::initializer_list<std::pair<int, QString>> filled) {
     QStringList keys;
     for (int i = 0; i < 39; ++i)
@@ -34,18 +33,19 @@ TEST(BindScript, LinesInBoxOrder) {
         {"only Text39", boxes({{39, "F5"}}), "Bind F5 \"vsay GoodGame\"\r\n"},
         {"a single space", boxes({{1, " "}}), "Bind   \"vsay_team PathCleared\"\r\n"},
         {"a quoted digit", boxes({{9, "\"1\""}}), "Bind \"1\" \"vsay_team Medic\"\r\n"},
-        {"15 characters whole", boxes({{2, "abcdefghijklmno"}}), "Bind abcdefghijklmno \"vsay_team EnemyWeak\"\r\n"},
+        {"15 characters whole", boxes({{2, "abcdefghijklmno"}}),
+         "Bind abcdefghijklmno \"vsay_team EnemyWeak\"\r\n"},
         {"same key twice", boxes({{3, "x"}, {1, "x"}}),
          "Bind x \"vsay_team PathCleared\"\r\nBind x \"vsay_team AllClear\"\r\n"},
-        {"Global tab speaks globally",
-         boxes({{27, "F5"}, {29, "a"}, {35, "b"}, {37, "c"}, {38, "d"}}),
+        {"Global tab speaks globally", boxes({{27, "F5"}, {29, "a"}, {35, "b"}, {37, "c"}, {38, "d"}}),
          "Bind F5 \"vsay Affirmative\"\r\nBind a \"vsay EnemyWeak\"\r\nBind b \"vsay Welcome\"\r\n"
          "Bind c \"vsay Sorry\"\r\nBind d \"vsay HoldYourFire\"\r\n"},
         {"Talk tab stays with the team", boxes({{22, "y"}, {26, "s"}}),
          "Bind y \"vsay_team Affirmative\"\r\nBind s \"vsay_team Sorry\"\r\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(script::bindScriptText(c.keys, "3:07:45 PM", "3/17/2002"), kScriptHeader + c.lines) << c.name;
+        EXPECT_EQ(script::bindScriptText(c.keys, "3:07:45 PM", "3/17/2002"), kScriptHeader + c.lines)
+            << c.name;
 }
 
 class BindScriptFiles : public talvane::test::TempFolders {};
@@ -54,11 +54,13 @@ TEST_F(BindScriptFiles, ReplacesTheScriptEachTime) {
     const FixedClock clock;
     ASSERT_TRUE(script::writeBindScript(game(), boxes({{1, "kp_end"}}), clock).ok());
     ASSERT_TRUE(script::writeBindScript(game(), boxes({{2, "q"}}), clock).ok());
-    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), kScriptHeader + "Bind q \"vsay_team EnemyWeak\"\r\n");
+    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"),
+              kScriptHeader + "Bind q \"vsay_team EnemyWeak\"\r\n");
     // A folder text ending in a separator is used as it stands.
     ASSERT_TRUE(script::writeBindScript(game() + "/", boxes({}), clock).ok());
     EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), kScriptHeader);
-    EXPECT_EQ(script::writeBindScript(root() + "/nowhere", boxes({}), clock).error, platform::FileError::PathNotFound);
+    EXPECT_EQ(script::writeBindScript(root() + "/nowhere", boxes({}), clock).error,
+              platform::FileError::PathNotFound);
 }
 
 TEST_F(BindScriptFiles, HookAppendsWithoutReading) {

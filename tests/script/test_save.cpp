@@ -22,7 +22,7 @@ namespace {
 const QByteArray kExec = "\r\nexec Kestrune.cfg\r\n";
 
 class SaveTest : public talvane::test::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         platform::setClock(&m_clock);
@@ -42,7 +42,7 @@ protected:
 
     Form1* m_main = nullptr;
 
-private:
+  private:
     FixedClock m_clock;
 };
 
@@ -61,8 +61,9 @@ TEST_F(SaveTest, FilledBoxesThenStoredKeys) {
     box(39)->assign("F5");
     box(12)->assign(" ");
     save();
-    EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind kp_end \"vsay_team PathCleared\"\r\nBind   \"vsay_team NeedEngineer\"\r\n"
-                                             "Bind F5 \"vsay GoodGame\"\r\n");
+    EXPECT_EQ(readBytes(script()),
+              kScriptHeader + "Bind kp_end \"vsay_team PathCleared\"\r\nBind   \"vsay_team NeedEngineer\"\r\n"
+                              "Bind F5 \"vsay GoodGame\"\r\n");
     EXPECT_EQ(INIGet("Statements", "Path Cleared", "", iniPath()), "kp_end");
     EXPECT_EQ(INIGet("Requests", "Need a Engineer!", "", iniPath()), " ");
     EXPECT_EQ(INIGet("Global", "Good Game", "", iniPath()), "F5");

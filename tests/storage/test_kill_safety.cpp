@@ -36,7 +36,7 @@ Version version(int n) {
 }
 
 class KillSafety : public talvane::test::TempFolders {
-protected:
+  protected:
     // One Save's writes: the script, the 39 keys, the game folder in the store.
     void save(const Version& v) const {
         static const FixedClock clock;
@@ -47,7 +47,8 @@ protected:
         INIPutAll(entries, iniPath());
         platform::RegKey key = 0;
         quint32 disposition = 0;
-        platform::regCreateKeyEx(platform::kHkeyLocalMachine, "Software\\Talvane", 0, 0x3F, &key, &disposition);
+        platform::regCreateKeyEx(platform::kHkeyLocalMachine, "Software\\Talvane", 0, 0x3F, &key,
+                                 &disposition);
         PutRegValue(key, "GamePath", platform::kRegSz, v.gamePath);
         platform::regCloseKey(key);
     }
@@ -55,7 +56,9 @@ protected:
         QByteArray script, ini, store;
         bool operator==(const Files&) const = default;
     };
-    Files files() const { return {readBytes(mainFolder() + "/Kestrune.cfg"), readBytes(iniPath()), readBytes(storePath())}; }
+    Files files() const {
+        return {readBytes(mainFolder() + "/Kestrune.cfg"), readBytes(iniPath()), readBytes(storePath())};
+    }
 };
 
 TEST_F(KillSafety, FilesAreAlwaysOneWholeVersion) {

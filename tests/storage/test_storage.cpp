@@ -14,7 +14,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class StorageTest : public talvane::test::TempFolders {
-protected:
+  protected:
     RegKey key(quint32 access) {
         RegKey k = 0;
         regOpenKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, access, &k);
@@ -73,8 +73,11 @@ TEST_F(StorageTest, QueryRegValueEdgeCases) {
         long rc;
         const char* value;
     };
-    const Case cases[] = {{"ZeroSize", 0, "kept"}, {"NoNul", 0, "hell"}, {"Expand", -1, "kept"},
-                          {"Bytes", -1, "kept"},   {"Missing", kErrorFileNotFound, "kept"}};
+    const Case cases[] = {{"ZeroSize", 0, "kept"},
+                          {"NoNul", 0, "hell"},
+                          {"Expand", -1, "kept"},
+                          {"Bytes", -1, "kept"},
+                          {"Missing", kErrorFileNotFound, "kept"}};
     for (const Case& c : cases) {
         QVariant value = QStringLiteral("kept");
         EXPECT_EQ(QueryRegValue(k, c.name, value), c.rc) << c.name;

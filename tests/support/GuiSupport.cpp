@@ -42,7 +42,9 @@ Form1* GuiTest::start() {
     return main;
 }
 
-KeyBox* GuiTest::box(int number) const { return Window<Form1>::loaded()->box(number - 1); }
+KeyBox* GuiTest::box(int number) const {
+    return Window<Form1>::loaded()->box(number - 1);
+}
 
 void GuiTest::unloadAll() {
     Window<Form1>::unload();

@@ -34,11 +34,14 @@ void TempFolders::SetUp() {
 
 void TempFolders::TearDown() {
     // Leave nothing read-only behind, or the folder cannot be removed.
-    QFile::setPermissions(mainFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(mainFolder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
 }
 
-void TempFolders::writeStore(const QByteArray& text) const { writeBytes(storePath(), text); }
+void TempFolders::writeStore(const QByteArray& text) const {
+    writeBytes(storePath(), text);
+}
 
 int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body) {
     const pid_t child = fork();

@@ -22,13 +22,16 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
         else if (c == '"' || c == '\\')
             *os << '\\' << c;
         else if (quint8(c) < 32 || quint8(c) > 126)
-            *os << "\\x" << "0123456789abcdef"[quint8(c) >> 4] << "0123456789abcdef"[quint8(c) & 15];
+            *os << "\\x"
+                << "0123456789abcdef"[quint8(c) >> 4] << "0123456789abcdef"[quint8(c) & 15];
         else
             *os << c;
     }
     *os << '"';
 }
-inline void PrintTo(const QString& text, std::ostream* os) { PrintTo(text.toUtf8(), os); }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    PrintTo(text.toUtf8(), os);
+}
 
 namespace talvane::test {
 
@@ -38,7 +41,7 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 // A fresh temporary folder for each test, holding a game folder with its
 // "main" subfolder and the configuration folder the registry store lives in.
 class TempFolders : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -50,14 +53,14 @@ protected:
     // Seeds the registry store with REGEDIT4 text.
     void writeStore(const QByteArray& text) const;
 
-private:
+  private:
     QTemporaryDir m_dir;
     QByteArray m_oldConfig;
 };
 
 // The clock of every test that writes a bind script: 3:07:45 PM on 3/17/2002.
 class FixedClock : public platform::Clock {
-public:
+  public:
     QString longTime() const override { return QStringLiteral("3:07:45 PM"); }
     QString shortDate() const override { return QStringLiteral("3/17/2002"); }
 };
