@@ -89,3 +89,20 @@ TEST_F(BindScriptFiles, HookAppendsWithoutReading) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BindScript, TimeFormatsLoseOnlyTheirTimeZone) {
+    const std::pair<const char*, const char*> cases[] = {{"h:mm:ss AP t", "h:mm:ss AP"},
+                                                         {"HH:mm:ss t", "HH:mm:ss"},
+                                                         {"t HH:mm:ss", "HH:mm:ss"},
+                                                         {"HH 'at' mm", "HH 'at' mm"},
+                                                         {"HH:mm:ss tttt", "HH:mm:ss"}};
+    for (const auto& [format, expected] : cases)
+        EXPECT_EQ(platform::withoutTimeZone(format), expected) << format;
+    // The system clock's text has no zone name in it.
+    const QString now = platform::clock().longTime();
+    EXPECT_FALSE(now.contains("UTC") || now.contains("GMT")) << now.toStdString();
+}
+
+} // namespace
