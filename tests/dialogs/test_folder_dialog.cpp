@@ -161,3 +161,25 @@ TEST_F(FolderDialogTest, AMissingOrUnreadableFolderIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FolderDialogTest, ADriveThatCannotBeOpenedKeepsTheDialogWhereItWas) {
+    start();
+    Form2* dialog = Window<Form2>::loaded();
+    ASSERT_TRUE(dialog->Dir1->setPath(game()).ok());
+    const int before = dialog->Drive1->currentIndex();
+    dialog->Drive1->addItem(root() + "/unplugged"); // a drive whose medium is gone
+    dialog->Drive1->setCurrentIndex(dialog->Drive1->count() - 1);
+    EXPECT_EQ(dialog->Dir1->path(), game());
+    EXPECT_EQ(dialog->Drive1->currentIndex(), before);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains("cannot be opened")) << messages[1].toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    // The root drive moves the list to its root (or to the current folder when it is on it).
+    dialog->Drive1->setCurrentIndex(0);
+    dialog->Drive1_Change();
+    EXPECT_TRUE(dialog->Dir1->path() == "/" || dialog->Dir1->path() == QDir::currentPath());
+}
+
+} // namespace
