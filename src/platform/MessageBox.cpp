@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace talvane::platform {
 
@@ -17,6 +19,7 @@ void showMessage(const QString& text) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Talvane"), text, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // a plain OK, whatever the style's habit
     box.exec();
 }
 
