@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/Twips.h"
 #include "app/Windows.h"
+#include "platform/Drives.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "storage/ModRegistry.h"
@@ -16,45 +17,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStorageInfo>
 
 namespace talvane {
 
 namespace {
 
 const QString kSubKey = QStringLiteral("Software\\Talvane");
-
-// The drives worth choosing: on Windows every drive letter; elsewhere the
-// root, the home folders and removable media, never pseudo file systems.
-QStringList drives() {
-#ifdef Q_OS_WIN
-    QStringList roots;
-    for (const QFileInfo& drive : QDir::drives())
-        roots << QDir::toNativeSeparators(drive.absolutePath());
-    return roots;
-#else
-    QStringList roots{QStringLiteral("/")};
-    const QString current = QStorageInfo(QDir::currentPath()).rootPath();
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        const bool wanted = root == current || root.startsWith(QLatin1String("/home")) ||
-                            root.startsWith(QLatin1String("/media/")) ||
-                            root.startsWith(QLatin1String("/mnt/")) ||
-                            root.startsWith(QLatin1String("/run/media/"));
-        if (volume.isValid() && wanted && !roots.contains(root))
-            roots << root;
-    }
-    return roots;
-#endif
-}
-
-QString driveOf(const QString& path) {
-#ifdef Q_OS_WIN
-    return QDir::toNativeSeparators(QStorageInfo(path).rootPath());
-#else
-    return QStorageInfo(path).rootPath();
-#endif
-}
 
 } // namespace
 
@@ -97,9 +65,9 @@ Form2::Form2() {
 }
 
 void Form2::fillDrives() {
-    const QStringList roots = drives();
+    const QStringList roots = platform::drives();
     Drive1->addItems(roots);
-    m_drive = int(roots.indexOf(driveOf(QDir::currentPath())));
+    m_drive = int(roots.indexOf(platform::driveOf(QDir::currentPath())));
     if (m_drive < 0)
         m_drive = 0;
     Drive1->setCurrentIndex(m_drive);
@@ -108,7 +76,7 @@ void Form2::fillDrives() {
 void Form2::Drive1_Change() {
     const QString root = Drive1->currentText();
     // A drive's current folder: the process's own when it is on that drive.
-    const QString target = driveOf(QDir::currentPath()) == root ? QDir::currentPath() : root;
+    const QString target = platform::driveOf(QDir::currentPath()) == root ? QDir::currentPath() : root;
     const platform::FileResult moved = Dir1->setPath(target);
     if (moved.ok()) {
         m_drive = Drive1->currentIndex();

@@ -35,16 +35,6 @@ QString plainReason(const QFileDevice& file) {
 
 } // namespace
 
-QString nativePath(const QString& designPath) {
-#ifdef Q_OS_WIN
-    return designPath;
-#else
-    QString path = designPath;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path;
-#endif
-}
-
 FileResult replaceFile(const QString& designPath, const QByteArray& bytes) {
     const QString path = nativePath(designPath);
     if (FileResult check = checkWritableTarget(path); !check.ok())
