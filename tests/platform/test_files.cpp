@@ -42,6 +42,8 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
     const int replaced = talvane::test::runWithFileSizeLimit(64, [&] {
         return replaceFile(script, QByteArray(1000, 'x')).error == FileError::WriteFailed ? 0 : 1;
     });
+    if (replaced == talvane::test::kNoChildProcess)
+        GTEST_SKIP() << "no file-size limit on this platform";
     EXPECT_EQ(replaced, 0);
     EXPECT_EQ(readBytes(script), "old script\r\n");
 

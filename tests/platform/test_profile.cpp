@@ -229,6 +229,8 @@ TEST_F(ProfileTest, FailedWritesLeaveTheOldFileWhole) {
     const int status = talvane::test::runWithFileSizeLimit(16, [this] {
         return writeProfileString("S", "k", QString(100, QLatin1Char('x')), file()).ok() ? 1 : 0;
     });
+    if (status == talvane::test::kNoChildProcess)
+        GTEST_SKIP() << "no file-size limit on this platform";
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(file()), old);
     EXPECT_EQ(QDir(mainFolder()).entryList(QDir::Files), QStringList{"Talvane.ini"})

@@ -4,11 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace talvane::test {
 
 QByteArray readBytes(const QString& path) {
@@ -41,19 +36,6 @@ void TempFolders::TearDown() {
 
 void TempFolders::writeStore(const QByteArray& text) const {
     writeBytes(storePath(), text);
-}
-
-int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
-        rlimit limit{rlim_t(maxBytes), rlim_t(maxBytes)};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace talvane::test

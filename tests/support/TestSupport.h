@@ -69,8 +69,11 @@ class FixedClock : public platform::Clock {
 inline const QByteArray kScriptHeader = "// File Created with Talvane by Pellwright\r\n// Version 0.1.25\r\n"
                                         "// 3:07:45 PM 3/17/2002\r\n\r\n\r\n";
 
+inline constexpr int kNoChildProcess = -2;
+
 // Runs body in a child process that cannot write files larger than maxBytes,
-// as on a full disk. Returns the child's exit status.
+// as on a full disk. Returns the child's exit status, or kNoChildProcess where
+// the platform cannot (the caller then skips).
 int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body);
 
 } // namespace talvane::test

@@ -1,0 +1,24 @@
+// Child processes for tests that need a full disk: POSIX fork and file-size limits.
+#include "TestSupport.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace talvane::test {
+
+int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+        rlimit limit{rlim_t(maxBytes), rlim_t(maxBytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace talvane::test
