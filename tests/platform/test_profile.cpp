@@ -225,6 +225,26 @@ TEST_F(ProfileTest, FailedWritesLeaveTheOldFileWhole) {
     EXPECT_EQ(readBytes(file()), old);
     QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    // A read-only folder: no new file, and the old one is kept.
+    QFile::setPermissions(root(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(game(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(mainFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                      QFileDevice::WriteOther); // the folder alone says no
+    EXPECT_EQ(talvane::test::runAsOtherUser([this] {
+                  const bool changed = writeProfileString("S", "k", "new", file()).ok();
+                  const bool created = writeProfileString("S", "k", "v", mainFolder() + "/new.ini").ok();
+                  return changed || created ? 1 : 0;
+              }),
+              0);
+    EXPECT_EQ(readBytes(file()), old);
+    EXPECT_FALSE(QFile::exists(mainFolder() + "/new.ini"));
+    QFile::setPermissions(mainFolder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
     // A full disk: the new bytes do not fit, the old file stays as it was.
     const int status = talvane::test::runWithFileSizeLimit(16, [this] {
         return writeProfileString("S", "k", QString(100, QLatin1Char('x')), file()).ok() ? 1 : 0;

@@ -21,4 +21,19 @@ int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int runAsOtherUser(const std::function<int()>& body) {
+    if (geteuid() != 0)
+        return body(); // permissions already bind this user
+    const pid_t child = fork();
+    if (child == 0) {
+        // The conventional "nobody": permissions bind it as they bind a player.
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(kNoChildProcess);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 } // namespace talvane::test

@@ -7,4 +7,8 @@ int runWithFileSizeLimit(qint64, const std::function<int()>&) {
     return kNoChildProcess;
 }
 
+int runAsOtherUser(const std::function<int()>& body) {
+    return body();
+}
+
 } // namespace talvane::test

@@ -76,4 +76,8 @@ inline constexpr int kNoChildProcess = -2;
 // the platform cannot (the caller then skips).
 int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body);
 
+// Runs body as a user whom file permissions bind: this one, or, for root, an
+// unprivileged user in a child process. Returns body's result.
+int runAsOtherUser(const std::function<int()>& body);
+
 } // namespace talvane::test
