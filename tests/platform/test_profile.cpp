@@ -270,6 +270,26 @@ TEST_F(ProfileTest, UnreadableFilesAreNeverWrittenOver) {
     EXPECT_FALSE(QFile::exists(root() + "/gone.ini"));
     QFile::remove(file());
 
+    // Mode 000: read as absent, never replaced (root reads anything, so an unprivileged user tries).
+    writeBytes(file(), "[S]\r\nk=v\r\n");
+    QFile::setPermissions(file(), {});
+    QFile::setPermissions(root(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(game(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(mainFolder(), QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                            QFileDevice::ExeUser | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther);
+    EXPECT_EQ(talvane::test::runAsOtherUser([this] {
+                  QString out;
+                  getProfileString("S", "k", "DEF", &out, 256, file());
+                  return out == "DEF" && !writeProfileString("S", "k", "new", file()).ok() ? 0 : 1;
+              }),
+              0);
+    QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readBytes(file()), "[S]\r\nk=v\r\n");
+    QFile::remove(file());
+
     const QByteArray huge = "[S]\r\nk=v\r\n" + QByteArray(kMaxProfileBytes, ';');
     writeBytes(file(), huge);
     EXPECT_EQ(get("S", "k"), "DEF");
