@@ -151,8 +151,7 @@ void Form1::buildMenus() {
 }
 
 void Form1::Form_Load() {
-    setWindowTitle(
-        QStringLiteral("Talvane %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    setWindowTitle(QStringLiteral("Talvane ") + QString::fromLatin1(kVersionText));
     Get_GamePath(QStringLiteral("Software\\Talvane"), QStringLiteral("GamePath"));
     GameDir = Label40->text();
     INIPath = Label40->text() + QStringLiteral("\\main\\Talvane.ini");

@@ -103,8 +103,7 @@ frmAbout::frmAbout() {
 
 void frmAbout::Form_Load() {
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProgramName));
-    lblVersion->setText(
-        QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    lblVersion->setText(QStringLiteral("Version ") + QString::fromLatin1(kVersionText));
     lblTitle->setText(QString::fromLatin1(kProgramName));
 }
 

@@ -21,7 +21,7 @@ QByteArray bindScriptText(const QStringList& keys, const QString& timeText, cons
     QByteArray out;
     const auto line = [&out](const QString& text) { out += text.toLocal8Bit() + kLineEnd; };
     line(QStringLiteral("// File Created with Talvane by Pellwright"));
-    line(QStringLiteral("// Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    line(QStringLiteral("// Version ") + QString::fromLatin1(kVersionText));
     line(QStringLiteral("// ") + timeText + QLatin1Char(' ') + dateText);
     out += kLineEnd;
     out += kLineEnd;
