@@ -87,6 +87,10 @@ TEST_F(HelpAboutTest, AboutBoxTexts) {
     EXPECT_EQ(opened, QStringList{kWebAddress});
     QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_EQ(Window<frmAbout>::loaded(), nullptr);
+    // Enter presses the default button, OK.
+    Window<Form1>::loaded()->mnuAboutitem_Click();
+    QTest::keyClick(Window<frmAbout>::loaded(), Qt::Key_Return);
+    EXPECT_EQ(Window<frmAbout>::loaded(), nullptr);
 }
 
 constexpr const char* kFirst = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
