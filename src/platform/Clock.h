@@ -8,7 +8,7 @@ namespace talvane::platform {
 // them: the long time format (without a time-zone name) and the short date
 // format. Tests put a fixed clock in its place.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     virtual QString longTime() const;
     virtual QString shortDate() const;

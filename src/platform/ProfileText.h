@@ -12,7 +12,7 @@ namespace talvane::platform {
 // surrounding blanks, the first matching section and key win, ';' lines are
 // comments. An edit touches only the line it concerns.
 class ProfileText {
-  public:
+public:
     explicit ProfileText(QByteArray bytes = {});
 
     const QByteArray& bytes() const { return m_bytes; }
@@ -31,7 +31,7 @@ class ProfileText {
     // How a value is written so that reading gives it back exactly.
     static QByteArray encodeValue(QByteArrayView value);
 
-  private:
+private:
     struct Line {
         qsizetype start;      // first byte of the line
         qsizetype contentEnd; // first byte of its line end (or of the file's end)

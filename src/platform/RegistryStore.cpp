@@ -29,47 +29,28 @@ QString registryStorePath() {
     return base + QStringLiteral("/Talvane/registry.reg");
 }
 
-static RegDocument load(bool* readable, bool* damaged) {
+LoadedStore loadRegistryStore() {
+    LoadedStore store;
     QByteArray bytes;
     bool exists = false;
     const FileResult read = readFile(registryStorePath(), kMaxStoreBytes, &bytes, &exists);
-    *readable = read.ok() || read.error == FileError::TooLarge;
-    *damaged = read.error == FileError::TooLarge;
+    store.readable = read.ok() || read.error == FileError::TooLarge;
+    store.damaged = read.error == FileError::TooLarge;
     if (!read.ok() || !exists)
-        return {};
+        return store;
     if (auto doc = RegDocument::parse(bytes))
-        return std::move(*doc);
-    *damaged = true;
-    return {};
+        store.doc = std::move(*doc);
+    else
+        store.damaged = true;
+    return store;
 }
 
-RegDocument loadRegistryStore(bool* readable) {
-    bool canRead = true, damaged = false;
-    RegDocument doc = load(&canRead, &damaged);
-    if (readable)
-        *readable = canRead;
-    return doc;
-}
-
-bool saveRegistryStore(const RegDocument& doc, QString* reason) {
+bool saveRegistryStore(const LoadedStore& store) {
     const QString path = registryStorePath();
-    bool readable = true, damaged = false;
-    load(&readable, &damaged);
-    if (!readable) {
-        if (reason)
-            *reason = QStringLiteral("%1 cannot be read").arg(path);
+    if (!store.readable || (store.damaged && !keepDamagedCopy(path)))
         return false;
-    }
-    if (damaged && !keepDamagedCopy(path)) {
-        if (reason)
-            *reason = QStringLiteral("cannot keep a copy of the damaged %1").arg(path);
-        return false;
-    }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const FileResult written = replaceFile(path, doc.format());
-    if (!written.ok() && reason)
-        *reason = written.reason;
-    return written.ok();
+    return replaceFile(path, store.doc.format()).ok();
 }
 
 } // namespace talvane::platform

@@ -10,13 +10,19 @@ namespace talvane::platform {
 // or ~/.config/Talvane/registry.reg when the variable is unset.
 QString registryStorePath();
 
-// The store as it is on disk now. A missing, damaged or oversized store reads
-// as empty; *readable is false only when the file is there but cannot be read
-// (a folder, no permission, a dangling link), and must then not be written over.
-RegDocument loadRegistryStore(bool* readable = nullptr);
+// The store as it was read, with what a later write needs to know about the file.
+struct LoadedStore {
+    RegDocument doc;      // empty when the file is missing, damaged or oversized
+    bool readable = true; // false when the file is there but cannot be read (a folder,
+                          // no permission, a dangling link): it must not be written over
+    bool damaged = false; // there, but not a store this program can read whole
+};
 
-// Replaces the store atomically. A store that could not be parsed is first
-// kept beside it as registry.reg.damaged, so nothing that was there is lost.
-bool saveRegistryStore(const RegDocument& doc, QString* reason = nullptr);
+LoadedStore loadRegistryStore();
+
+// Replaces the store with store.doc atomically, refusing one that could not be
+// read. A damaged store is first kept beside it as registry.reg.damaged, so
+// nothing that was there is lost.
+bool saveRegistryStore(const LoadedStore& store);
 
 } // namespace talvane::platform

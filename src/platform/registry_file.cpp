@@ -64,7 +64,7 @@ long regOpenKeyEx(RegKey root, const QByteArray& subKey, quint32, quint32 access
     const QByteArray path = fullPath(root, subKey);
     if (path.isEmpty())
         return kErrorInvalidHandle;
-    if (!loadRegistryStore().hasKey(path))
+    if (!loadRegistryStore().doc.hasKey(path))
         return kErrorFileNotFound;
     *result = addHandle(path, access);
     return kErrorSuccess;
@@ -77,11 +77,11 @@ long regCreateKeyEx(RegKey root, const QByteArray& subKey, quint32, quint32 acce
         return kErrorInvalidHandle;
     if (!RegDocument::isStorablePath(path))
         return kErrorInvalidParameter;
-    RegDocument doc = loadRegistryStore();
-    const bool existed = doc.hasKey(path);
+    LoadedStore store = loadRegistryStore();
+    const bool existed = store.doc.hasKey(path);
     if (!existed) {
-        doc.keys.append({path, {}});
-        if (!saveRegistryStore(doc))
+        store.doc.keys.append({path, {}});
+        if (!saveRegistryStore(store))
             return kErrorAccessDenied;
     }
     if (disposition)
@@ -98,7 +98,7 @@ long regQueryValueEx(RegKey key, const QByteArray& valueName, quint32* type, qui
         return kErrorAccessDenied;
     if (data && !size)
         return kErrorInvalidParameter;
-    const RegDocument doc = loadRegistryStore();
+    const RegDocument doc = loadRegistryStore().doc;
     const RegKeyData* keyData = doc.key(open->path);
     const RegValue* value = keyData ? keyData->value(valueName) : nullptr;
     if (!value)
@@ -130,14 +130,13 @@ long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const 
         return kErrorAccessDenied;
     if (!RegDocument::isStorableName(valueName))
         return kErrorInvalidParameter;
-    bool readable = true;
-    RegDocument doc = loadRegistryStore(&readable);
-    if (!readable)
+    LoadedStore store = loadRegistryStore();
+    if (!store.readable)
         return kErrorAccessDenied;
-    RegKeyData* keyData = doc.key(open->path);
+    RegKeyData* keyData = store.doc.key(open->path);
     if (!keyData) {
-        doc.keys.append({open->path, {}});
-        keyData = &doc.keys.back();
+        store.doc.keys.append({open->path, {}});
+        keyData = &store.doc.keys.back();
     }
     const QByteArray bytes(reinterpret_cast<const char*>(data), data ? qsizetype(size) : 0);
     if (RegValue* existing = keyData->value(valueName)) {
@@ -146,7 +145,7 @@ long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const 
     } else {
         keyData->values.append({valueName, type, bytes});
     }
-    return saveRegistryStore(doc) ? kErrorSuccess : kErrorDiskFull;
+    return saveRegistryStore(store) ? kErrorSuccess : kErrorDiskFull;
 }
 
 long regCloseKey(RegKey key) {

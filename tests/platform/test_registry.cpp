@@ -14,7 +14,7 @@ using talvane::test::readBytes;
 namespace {
 
 class RegistryTest : public talvane::test::TempFolders {
-  protected:
+protected:
     RegKey open(const char* path, quint32 access) {
         RegKey key = 0;
         EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, path, 0, access, &key), kErrorSuccess);
@@ -134,7 +134,7 @@ TEST_F(RegistryTest, HandEditedStoresParse) {
     writeStore("REGEDIT4\r\n\r\n; mine\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
                "\"PATH\"=\"/usr/bin/sysinfo\"\r\n@=\"default\"\r\n"
                "\"Long\"=hex(2):41,42,\\\r\n  43,00\r\n\"N\"=dword:a\r\n");
-    const RegDocument doc = loadRegistryStore();
+    const RegDocument doc = loadRegistryStore().doc;
     const RegKeyData* key = doc.key("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Shared Tools\\MSINFO");
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->value("path")->data, QByteArray("/usr/bin/sysinfo\0", 17));
