@@ -16,13 +16,13 @@ double medianMicros(int runs, const std::function<void()>& body);
 // A game folder with a main subfolder and a registry store naming it, in a
 // temporary folder; messages are answered at once.
 class Scene {
-  public:
+public:
     Scene();
     ~Scene();
     QString game() const { return m_dir.path() + QStringLiteral("/rtcw"); }
     QString iniPath() const { return game() + QStringLiteral("/main/Talvane.ini"); }
 
-  private:
+private:
     QTemporaryDir m_dir;
 };
 

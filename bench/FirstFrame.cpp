@@ -8,7 +8,7 @@
 namespace {
 
 class FirstFrame : public QObject {
-  public:
+public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow())

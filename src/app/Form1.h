@@ -20,7 +20,7 @@ class TabControl;
 // (Label41), GameDir, INIPath and KeyName.
 class Form1 : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     Form1();
 
     // The start-up sequence, run once when the window is loaded.
@@ -50,10 +50,10 @@ class Form1 : public QMainWindow {
     void mnuHelpitem_Click();
     void mnuAboutitem_Click();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override; // the shutdown sequence
 
-  private:
+private:
     void buildMenus();
     void buildRows();
     void Text_Change(int index);

@@ -10,7 +10,7 @@ namespace {
 // Refuses typing or pasting that would grow the text past the limit. A text
 // already longer (assigned by the program) may still shrink.
 class TypingLimit : public QValidator {
-  public:
+public:
     explicit TypingLimit(KeyBox* box) : QValidator(box), m_box(box) {}
 
     State validate(QString& input, int&) const override {
@@ -20,7 +20,7 @@ class TypingLimit : public QValidator {
         return input.size() > limit ? Invalid : Acceptable;
     }
 
-  private:
+private:
     KeyBox* m_box;
 };
 

@@ -9,7 +9,7 @@ namespace talvane {
 // stored back unchanged). Getting the focus selects the whole text.
 class KeyBox : public QLineEdit {
     Q_OBJECT
-  public:
+public:
     static constexpr int kTypingLimit = 15;
 
     explicit KeyBox(QWidget* parent = nullptr);
@@ -21,11 +21,11 @@ class KeyBox : public QLineEdit {
     bool isAssigning() const { return m_assigning; }
     int acceptedLength() const { return m_acceptedLength; }
 
-  protected:
+protected:
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     bool m_assigning = false;
     bool m_selectOnRelease = false;
     int m_acceptedLength = 0;

@@ -14,7 +14,7 @@ namespace {
 
 // Screen readers hear each header as a page tab, and which one is selected.
 class TabButtonAccessible : public QAccessibleWidget {
-  public:
+public:
     explicit TabButtonAccessible(TabButton* button) : QAccessibleWidget(button, QAccessible::PageTab) {}
 
     QString text(QAccessible::Text t) const override {

@@ -9,14 +9,14 @@ namespace talvane {
 // One tab header, drawn in the platform's tab look.
 class TabButton : public QAbstractButton {
     Q_OBJECT
-  public:
+public:
     explicit TabButton(const QString& caption, QWidget* parent);
     void setFocusMark(bool on);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     bool m_focusMark = false;
 };
 
@@ -25,7 +25,7 @@ class TabButton : public QAbstractButton {
 // Ctrl+Shift+Tab cycle through them from anywhere inside.
 class TabControl : public QWidget {
     Q_OBJECT
-  public:
+public:
     TabControl(int tabsPerRow, int rowHeight, QWidget* parent);
 
     // Adds a tab; the returned page takes the tab's controls, placed in the
@@ -38,17 +38,17 @@ class TabControl : public QWidget {
     TabButton* tab(int index) const { return m_tabs.value(index); }
     int pageOffset() const;
 
-  signals:
+signals:
     void currentChanged(int index);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void layoutTabs();
     void updateFocusMark();
 

@@ -33,10 +33,6 @@ void setUpWindow(QWidget* window, const char* objectName, const QString& caption
     window->setFont(font);
 }
 
-} // namespace talvane
-
-namespace talvane {
-
 void fitCaption(QWidget* widget) {
     for (QFont font = widget->font();
          widget->sizeHint().width() > widget->width() && font.pointSizeF() > 6;) {

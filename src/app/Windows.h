@@ -9,7 +9,7 @@ namespace talvane {
 // runs its Unload handler, and destroy it). A window calls released() from
 // its close event, so a later load() creates a fresh one.
 template <class W> class Window {
-  public:
+public:
     static W* loaded() { return instance(); }
 
     static W* load() {
@@ -39,7 +39,7 @@ template <class W> class Window {
         }
     }
 
-  private:
+private:
     static W*& instance() {
         static W* window = nullptr;
         return window;

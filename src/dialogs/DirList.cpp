@@ -15,7 +15,7 @@ constexpr int kIndent = 8;
 
 // Indents each entry by its depth below the drive's root.
 class IndentDelegate : public QStyledItemDelegate {
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -11,7 +11,7 @@ namespace talvane {
 // makes it the path; a single click only highlights it.
 class DirList : public QListWidget {
     Q_OBJECT
-  public:
+public:
     explicit DirList(QWidget* parent = nullptr);
 
     // The open folder: no trailing separator, except at a drive's root.
@@ -21,10 +21,10 @@ class DirList : public QListWidget {
     // failure the list stays where it was.
     platform::FileResult setPath(const QString& designPath);
 
-  signals:
+signals:
     void pathChanged(const QString& path);
 
-  private:
+private:
     void rebuild();
 
     QString m_path; // clean, with '/' separators

@@ -17,7 +17,7 @@ class DirList;
 // bind script into autoexec.cfg.
 class Form2 : public QWidget {
     Q_OBJECT
-  public:
+public:
     Form2();
     void Form_Load() {}
 
@@ -34,10 +34,10 @@ class Form2 : public QWidget {
     void Command1_Click(); // "Set Dir"
     void Drive1_Change();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void fillDrives();
     int m_drive = -1; // the drive the folder list is on
 };

@@ -7,11 +7,11 @@ namespace talvane {
 // The help window: how to name keys, and the maker's web page.
 class Form3 : public QWidget {
     Q_OBJECT
-  public:
+public:
     Form3();
     void Form_Load() {}
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 };
 

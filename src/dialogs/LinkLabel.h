@@ -8,13 +8,13 @@ namespace talvane {
 // Space while it has the focus, opens it with the system's handler.
 class LinkLabel : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit LinkLabel(QWidget* parent);
 
-  signals:
+signals:
     void clicked();
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

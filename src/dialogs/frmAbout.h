@@ -13,7 +13,7 @@ namespace talvane {
 // and a way to the system information tool.
 class frmAbout : public QDialog {
     Q_OBJECT
-  public:
+public:
     frmAbout();
     void Form_Load();
 
@@ -29,10 +29,10 @@ class frmAbout : public QDialog {
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
 
-  public slots:
+public slots:
     void reject() override;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 };
 

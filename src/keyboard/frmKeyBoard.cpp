@@ -21,11 +21,11 @@ namespace {
 // desktop's style or theme, and the caption shrinks (or breaks in two) to fit
 // a cap 17 pixels wide.
 class KeyCap : public QPushButton {
-  public:
+public:
     KeyCap(const QString& caption, int pixelSize, QWidget* parent)
         : QPushButton(caption, parent), m_pixelSize(pixelSize) {}
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect r = rect();
@@ -57,7 +57,7 @@ class KeyCap : public QPushButton {
         painter.drawText(inside, Qt::AlignCenter, caption);
     }
 
-  private:
+private:
     int m_pixelSize;
 };
 

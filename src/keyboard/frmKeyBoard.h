@@ -10,7 +10,7 @@ namespace talvane {
 // The on-screen keyboard: 104 buttons that only show which keys are bound.
 class frmKeyBoard : public QWidget {
     Q_OBJECT
-  public:
+public:
     static const QColor kMarkColour;
 
     frmKeyBoard();
@@ -20,10 +20,10 @@ class frmKeyBoard : public QWidget {
     bool isMarked(int index) const;
     QPushButton* button(int index) const { return m_buttons.at(index); }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override; // unchecks the main window's menu entry
 
-  private:
+private:
     QList<QPushButton*> m_buttons;
     QList<bool> m_marked;
 };

@@ -21,7 +21,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class DamagedInputTest : public talvane::test::GuiTest {
-  protected:
+protected:
     static QByteArray garbage(qsizetype size) {
         QByteArray bytes(size, '\0');
         for (qsizetype i = 0; i < size; ++i)

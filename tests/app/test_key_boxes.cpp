@@ -19,7 +19,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class KeyBoxTest : public talvane::test::GuiTest {
-  protected:
+protected:
     void SetUp() override {
         GuiTest::SetUp();
         storeGamePath(game());

@@ -13,7 +13,7 @@ using namespace talvane;
 namespace {
 
 class KeyboardTest : public talvane::test::GuiTest {
-  protected:
+protected:
     void SetUp() override {
         GuiTest::SetUp();
         storeGamePath(game());

@@ -28,7 +28,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class MainWindowTest : public talvane::test::GuiTest {
-  protected:
+protected:
     QString ini(const char* section, const char* key) { return INIGet(section, key, "", iniPath()); }
 };
 

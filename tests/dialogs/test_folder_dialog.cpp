@@ -25,7 +25,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class FolderDialogTest : public talvane::test::GuiTest {
-  protected:
+protected:
     Form2* openFromMenu() {
         Window<Form1>::loaded()->mnuRTCWDiritem_Click();
         return Window<Form2>::loaded();

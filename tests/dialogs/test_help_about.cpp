@@ -18,7 +18,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class HelpAboutTest : public talvane::test::GuiTest {
-  protected:
+protected:
     void SetUp() override {
         GuiTest::SetUp();
         platform::setWebAddressOpener([this](const QString& address) { opened << address; });

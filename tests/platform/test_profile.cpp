@@ -14,7 +14,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class ProfileTest : public talvane::test::TempFolders {
-  protected:
+protected:
     QString file() const { return iniPath(); }
     QString get(const QString& section, const QString& key, int size = 256) {
         QString out;

@@ -22,7 +22,7 @@ namespace {
 const QByteArray kExec = "\r\nexec Kestrune.cfg\r\n";
 
 class SaveTest : public talvane::test::GuiTest {
-  protected:
+protected:
     void SetUp() override {
         GuiTest::SetUp();
         platform::setClock(&m_clock);
@@ -42,7 +42,7 @@ class SaveTest : public talvane::test::GuiTest {
 
     Form1* m_main = nullptr;
 
-  private:
+private:
     FixedClock m_clock;
 };
 

@@ -36,7 +36,7 @@ Version version(int n) {
 }
 
 class KillSafety : public talvane::test::TempFolders {
-  protected:
+protected:
     // One Save's writes: the script, the 39 keys, the game folder in the store.
     void save(const Version& v) const {
         static const FixedClock clock;

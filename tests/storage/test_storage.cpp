@@ -14,7 +14,7 @@ using talvane::test::writeBytes;
 namespace {
 
 class StorageTest : public talvane::test::TempFolders {
-  protected:
+protected:
     RegKey key(quint32 access) {
         RegKey k = 0;
         regOpenKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, access, &k);

@@ -14,7 +14,7 @@ namespace talvane::test {
 // A GUI test: its own game folder and registry store, messages recorded
 // instead of shown, and every window unloaded afterwards.
 class GuiTest : public TempFolders {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 

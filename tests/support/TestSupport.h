@@ -41,7 +41,7 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 // A fresh temporary folder for each test, holding a game folder with its
 // "main" subfolder and the configuration folder the registry store lives in.
 class TempFolders : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -53,14 +53,14 @@ class TempFolders : public ::testing::Test {
     // Seeds the registry store with REGEDIT4 text.
     void writeStore(const QByteArray& text) const;
 
-  private:
+private:
     QTemporaryDir m_dir;
     QByteArray m_oldConfig;
 };
 
 // The clock of every test that writes a bind script: 3:07:45 PM on 3/17/2002.
 class FixedClock : public platform::Clock {
-  public:
+public:
     QString longTime() const override { return QStringLiteral("3:07:45 PM"); }
     QString shortDate() const override { return QStringLiteral("3/17/2002"); }
 };
