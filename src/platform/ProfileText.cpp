@@ -93,17 +93,20 @@ ProfileText::Located ProfileText::locate(QByteArrayView section, QByteArrayView 
     return found;
 }
 
-std::optional<QByteArray> ProfileText::value(QByteArrayView section, QByteArrayView key) const {
-    const Located found = locate(section, key);
-    if (!found.key)
-        return std::nullopt;
-    const Line& line = *found.key;
+QByteArray ProfileText::storedValue(const Line& line) const {
     const QByteArrayView text =
         parsedText(QByteArrayView(m_bytes).sliced(line.start, line.contentEnd - line.start));
     QByteArrayView value = trimmed(text.sliced(text.indexOf('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
     return value.toByteArray();
+}
+
+std::optional<QByteArray> ProfileText::value(QByteArrayView section, QByteArrayView key) const {
+    const Located found = locate(section, key);
+    if (!found.key)
+        return std::nullopt;
+    return storedValue(*found.key);
 }
 
 bool ProfileText::isWritable(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
@@ -132,23 +135,22 @@ void ProfileText::setValue(QByteArrayView section, QByteArrayView key, QByteArra
     if (QByteArrayView(m_bytes).startsWith(kUtf8Bom))
         m_bytes.remove(0, kUtf8Bom.size());
 
-    const QByteArray entry = trimmed(key).toByteArray() + '=' + encodeValue(value);
     const Located found = locate(section, key);
-    if (found.key && this->value(section, key) == value)
-        return; // the same value: the line stays as it was written
     if (found.key) {
         const Line& line = *found.key;
+        if (storedValue(line) == value)
+            return; // the same value: the line stays as it was written
         const QByteArrayView text(m_bytes.constData() + line.start, line.contentEnd - line.start);
         qsizetype indent = 0;
         while (indent < text.size() && isBlank(text[indent]))
             ++indent;
         const QByteArrayView content = trimmed(text);
         const QByteArray fileKey = trimmed(content.first(content.indexOf('='))).toByteArray();
-        const QByteArray replacement = text.first(indent).toByteArray() + fileKey + '=' + encodeValue(value);
-        if (text != QByteArrayView(replacement))
-            m_bytes.replace(line.start, line.contentEnd - line.start, replacement);
+        m_bytes.replace(line.start, line.contentEnd - line.start,
+                        text.first(indent).toByteArray() + fileKey + '=' + encodeValue(value));
         return;
     }
+    const QByteArray entry = trimmed(key).toByteArray() + '=' + encodeValue(value);
     if (found.header) {
         qsizetype at = found.last->end;
         QByteArray insert = entry + "\r\n";

@@ -44,6 +44,8 @@ private:
     };
 
     Located locate(QByteArrayView section, QByteArrayView key) const;
+    // A key line's value, trimmed and with one pair of matching quotes removed.
+    QByteArray storedValue(const Line& line) const;
     std::optional<Line> nextLine(qsizetype from) const;
 
     QByteArray m_bytes;
