@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "platform/MessageBox.h"
+#include "gui/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,11 +32,11 @@ Scene::Scene() {
     if (store.open(QIODevice::WriteOnly))
         store.write("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" +
                     game().toLocal8Bit() + "\"\n");
-    platform::setMessageHandler([](const QString&) {});
+    setMessageHandler([](const QString&) {});
 }
 
 Scene::~Scene() {
-    platform::setMessageHandler({});
+    setMessageHandler({});
 }
 
 } // namespace talvane::bench

@@ -1,8 +1,8 @@
 // One keystroke through the whole box pipeline, with a real settings file.
 #include "BenchSupport.h"
-#include "app/Form1.h"
-#include "app/KeyBox.h"
-#include "app/Windows.h"
+#include "gui/MainWindow.h"
+#include "gui/Program.h"
+#include "gui/widgets/KeyBox.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 2000;
     bench::Scene scene;
-    Form1* main = Window<Form1>::load(); // start-up leaves the editing flag on
+    Program program;
+    program.start();
+    MainWindow* main = program.mainWindow(); // start-up leaves the editing flag on
     KeyBox* box = main->box(0);
     const auto keystroke = [box](char key) {
         return [box, key] {
@@ -30,6 +32,5 @@ int main(int argc, char** argv) {
     std::printf("Keystroke through the pipeline, translated (\"1\" -> kp_end): median %.1f us over %d runs\n",
                 translated, runs);
     std::printf("Keystroke through the pipeline, untranslated (\"q\"):        median %.1f us\n", plain);
-    Window<Form1>::unload();
     return 0;
 }

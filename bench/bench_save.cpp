@@ -1,11 +1,11 @@
 // Save of 39 filled boxes, in-process, against two plain atomic replacements
-// of files the same sizes; and WriteINI's one replacement against 39 INIPut calls.
+// of files the same sizes; and storing the 39 keys in one replacement against one write each.
 #include "BenchSupport.h"
-#include "app/Catalogue.h"
-#include "app/Form1.h"
-#include "app/KeyBox.h"
-#include "app/Windows.h"
-#include "storage/ModINI.h"
+#include "core/Catalogue.h"
+#include "core/Settings.h"
+#include "gui/MainWindow.h"
+#include "gui/Program.h"
+#include "gui/widgets/KeyBox.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,11 +30,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 200;
     bench::Scene scene;
-    Form1* main = Window<Form1>::load();
+    Program program;
+    program.start();
+    MainWindow* main = program.mainWindow();
     for (int i = 0; i < kBoxCount; ++i)
         main->box(i)->assign(QStringLiteral("key%1").arg(i));
 
-    const double save = bench::medianMicros(runs, [main] { main->Command1_Click(); });
+    const double save = bench::medianMicros(runs, [main] { main->save(); });
     const QString script = scene.game() + QStringLiteral("/main/Kestrune.cfg");
     const QByteArray scriptBytes(QFileInfo(script).size(), 'x');
     const QByteArray iniBytes(QFileInfo(scene.iniPath()).size(), 'x');
@@ -43,18 +45,20 @@ int main(int argc, char** argv) {
         replace(a, scriptBytes);
         replace(b, iniBytes);
     });
-    const double batch = bench::medianMicros(runs, [main] { main->WriteINI(); });
+    QStringList keys;
+    for (int i = 0; i < kBoxCount; ++i)
+        keys << main->box(i)->text();
+    const double batch = bench::medianMicros(runs, [&] { settings::storeKeys(keys, scene.iniPath()); });
     const double single = bench::medianMicros(runs / 4 + 1, [&] {
         for (int i = 0; i < kBoxCount; ++i)
-            INIPut(QString::fromLatin1(kCatalogue[i].section), QString::fromLatin1(kCatalogue[i].entry),
-                   main->box(i)->text(), scene.iniPath());
+            settings::write(QString::fromLatin1(kCatalogue[i].section()),
+                            QString::fromLatin1(kCatalogue[i].entry), main->box(i)->text(), scene.iniPath());
     });
     std::printf("Save, 39 filled boxes (script %lld B, settings %lld B): median %.1f us over %d runs\n",
                 qint64(scriptBytes.size()), qint64(iniBytes.size()), save, runs);
     std::printf("Two plain QSaveFile replacements of the same sizes:      median %.1f us\n", plain);
     std::printf("Ratio Save / plain: %.2f\n", save / plain);
-    std::printf("WriteINI as one replacement: %.1f us; as 39 INIPut calls: %.1f us (%.1fx)\n", batch, single,
-                single / batch);
-    Window<Form1>::unload();
+    std::printf("Storing the keys as one replacement: %.1f us; as 39 single writes: %.1f us (%.1fx)\n", batch,
+                single, single / batch);
     return 0;
 }

@@ -21,6 +21,10 @@ inline constexpr quint32 kRegDword = 4;
 
 inline constexpr quint32 kKeyQueryValue = 0x1;
 inline constexpr quint32 kKeySetValue = 0x2;
+// Query, set, create subkeys, enumerate, notify, create link.
+inline constexpr quint32 kKeyValuesAccess = 0x3F;
+// kKeyValuesAccess with the right to read the key's security (READ_CONTROL).
+inline constexpr quint32 kKeyValuesAndControlAccess = 0x2003F;
 
 inline constexpr long kErrorSuccess = 0;
 inline constexpr long kErrorFileNotFound = 2;

@@ -1,31 +1,32 @@
 #include "GuiSupport.h"
 
-#include "app/Form1.h"
-#include "app/KeyBox.h"
-#include "app/Windows.h"
-#include "dialogs/Form2.h"
-#include "dialogs/Form3.h"
-#include "dialogs/frmAbout.h"
-#include "keyboard/frmKeyBoard.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "gui/MainWindow.h"
+#include "gui/MessageBox.h"
+#include "gui/Program.h"
+#include "gui/Shell.h"
+#include "gui/widgets/KeyBox.h"
 
+#include <QAction>
 #include <QApplication>
 
 namespace talvane::test {
 
+GuiTest::GuiTest() : m_program(std::make_unique<Program>()) {}
+
+GuiTest::~GuiTest() = default;
+
 void GuiTest::SetUp() {
     TempFolders::SetUp();
-    platform::setMessageHandler([this](const QString& text) { messages << text; });
-    platform::setWebAddressOpener([](const QString&) {});
-    platform::setProgramStarter([](const QString&) { return false; });
+    setMessageHandler([this](const QString& text) { messages << text; });
+    setWebAddressOpener([](const QString&) {});
+    setProgramStarter([](const QString&) { return false; });
 }
 
 void GuiTest::TearDown() {
     unloadAll();
-    platform::setMessageHandler({});
-    platform::setWebAddressOpener({});
-    platform::setProgramStarter({});
+    setMessageHandler({});
+    setWebAddressOpener({});
+    setProgramStarter({});
     TempFolders::TearDown();
 }
 
@@ -35,23 +36,21 @@ void GuiTest::storeGamePath(const QString& path) const {
     writeStore("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" + escaped + "\"\n");
 }
 
-Form1* GuiTest::start() {
-    Form1* main = Window<Form1>::load();
-    if (!main->hiddenAtStart())
-        Window<Form1>::show();
-    return main;
+MainWindow* GuiTest::start() {
+    m_program->start();
+    return m_program->mainWindow();
 }
 
 KeyBox* GuiTest::box(int number) const {
-    return Window<Form1>::loaded()->box(number - 1);
+    return m_program->mainWindow()->box(number - 1);
 }
 
-void GuiTest::unloadAll() {
-    Window<Form1>::unload();
-    Window<Form2>::unload();
-    Window<Form3>::unload();
-    Window<frmAbout>::unload();
-    Window<frmKeyBoard>::unload();
+void GuiTest::chooseMenuItem(const char* item) const {
+    m_program->mainWindow()->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+}
+
+void GuiTest::unloadAll() const {
+    m_program->closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

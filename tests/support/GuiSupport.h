@@ -4,29 +4,41 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace talvane {
-class Form1;
 class KeyBox;
+class MainWindow;
+class Program;
 } // namespace talvane
 
 namespace talvane::test {
 
 // A GUI test: its own game folder and registry store, messages recorded
-// instead of shown, and every window unloaded afterwards.
+// instead of shown, and every window closed afterwards.
 class GuiTest : public TempFolders {
 protected:
+    GuiTest();
+    ~GuiTest() override;
     void SetUp() override;
     void TearDown() override;
 
     // Stores the game folder as GamePath, as the folder dialog does.
     void storeGamePath(const QString& path) const;
-    // Loads the main window (its start-up runs) and shows it unless it stays hidden.
-    Form1* start();
-    KeyBox* box(int number) const; // Text1 ... Text39 of the loaded main window
-    // Unloads every window and lets their deletion happen.
-    static void unloadAll();
+    // Starts the program: the main window loads (its start-up runs) and shows
+    // unless it stays hidden for the folder dialog.
+    MainWindow* start();
+    Program& program() const { return *m_program; }
+    KeyBox* box(int number) const; // the loaded main window's boxes, 1 to 39
+    // Triggers one of the main window's menu items, named by its object name.
+    void chooseMenuItem(const char* item) const;
+    // Closes every window and lets their deletion happen.
+    void unloadAll() const;
 
     QStringList messages;
+
+private:
+    std::unique_ptr<Program> m_program;
 };
 
 } // namespace talvane::test

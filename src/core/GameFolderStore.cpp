@@ -1,0 +1,90 @@
+#include "GameFolderStore.h"
+
+#include "Settings.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+namespace talvane::gamefolder {
+
+using namespace platform;
+
+long putValue(RegKey key, const QString& name, quint32 type, const QVariant& value) {
+    if (type == kRegSz) {
+        const QByteArray text = value.toString().toLocal8Bit();
+        return regSetValueEx(key, name.toLocal8Bit(), kRegSz,
+                             reinterpret_cast<const quint8*>(text.constData()), quint32(text.size() + 1));
+    }
+    if (type == kRegDword) {
+        const qint32 number = value.toInt();
+        quint8 bytes[4];
+        std::memcpy(bytes, &number, 4);
+        return regSetValueEx(key, name.toLocal8Bit(), kRegDword, bytes, 4);
+    }
+    return kErrorSuccess;
+}
+
+long queryValue(RegKey key, const QString& name, QVariant& value) {
+    const QByteArray valueName = name.toLocal8Bit();
+    quint32 type = 0;
+    quint32 size = 0;
+    long rc = regQueryValueEx(key, valueName, &type, nullptr, &size);
+    if (rc != kErrorSuccess)
+        return rc;
+    if (type == kRegSz) {
+        if (size == 0)
+            return kErrorSuccess; // a zero-size text leaves the value as it was
+        QByteArray buffer(qsizetype(size), '\0');
+        rc = regQueryValueEx(key, valueName, &type, reinterpret_cast<quint8*>(buffer.data()), &size);
+        // The text without its terminating NUL: the first size - 1 characters.
+        value = rc == kErrorSuccess ? QString::fromLocal8Bit(buffer.left(qsizetype(size) - 1)) : QString();
+        return rc;
+    }
+    if (type == kRegDword) {
+        quint8 bytes[4] = {};
+        quint32 four = 4;
+        rc = regQueryValueEx(key, valueName, &type, bytes, &four);
+        if (rc == kErrorSuccess) {
+            qint32 number = 0;
+            std::memcpy(&number, bytes, 4);
+            value = number;
+        }
+        return rc;
+    }
+    return kUnreadableType;
+}
+
+QString readGamePath() {
+    RegKey key = 0;
+    regOpenKeyEx(kHkeyLocalMachine, kRegistryKey, 0, kKeyQueryValue, &key);
+    QVariant value = QString();
+    queryValue(key, QString::fromLatin1(kGamePathValue), value);
+    regCloseKey(key);
+    return value.toString();
+}
+
+namespace {
+
+long storeValue(const QString& name, const QString& text) {
+    RegKey key = 0;
+    regOpenKeyEx(kHkeyLocalMachine, kRegistryKey, 0, kKeySetValue, &key);
+    const long result = putValue(key, name, kRegSz, text);
+    regCloseKey(key);
+    return result;
+}
+
+} // namespace
+
+long store(const QString& folder, bool autoLoad) {
+    RegKey key = 0;
+    quint32 disposition = 0;
+    regCreateKeyEx(kHkeyLocalMachine, kRegistryKey, 0, kKeyValuesAccess, &key, &disposition);
+    regCloseKey(key);
+    const long path = storeValue(QString::fromLatin1(kGamePathValue), folder);
+    const long choice = storeValue(QString::fromLatin1(kAutoLoadValue),
+                                   QString::fromLatin1(autoLoad ? settings::kYes : settings::kNo));
+    return path != kErrorSuccess ? path : choice;
+}
+
+} // namespace talvane::gamefolder

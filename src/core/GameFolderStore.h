@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Registry.h"
+
+#include <QString>
+#include <QVariant>
+
+// The game folder and the auto-load choice, kept in the registry key
+// Software\Talvane under HKEY_LOCAL_MACHINE.
+namespace talvane::gamefolder {
+
+inline constexpr char kRegistryKey[] = "Software\\Talvane";
+inline constexpr char kGamePathValue[] = "GamePath"; // read at start-up
+inline constexpr char kAutoLoadValue[] = "AutoLoad"; // written, never read back
+
+// Result of queryValue() for a value of a type it does not read.
+inline constexpr long kUnreadableType = -1;
+
+// Writes one value: REG_SZ as the text and its NUL, REG_DWORD as a 32-bit
+// integer; any other type writes nothing and returns success.
+long putValue(platform::RegKey key, const QString& name, quint32 type, const QVariant& value);
+
+// Reads one value into value: REG_SZ as text without its NUL, REG_DWORD as a
+// number; kUnreadableType for any other type. On failure value keeps what it held.
+long queryValue(platform::RegKey key, const QString& name, QVariant& value);
+
+// The stored game folder (a number reads as its decimal digits), or an empty
+// text when none is stored: no key, no value, an empty text or another type.
+QString readGamePath();
+
+// Creates the key and stores the folder, then the choice as "Yes" or "No".
+// 0 when both landed, else the result code of a failed write.
+long store(const QString& folder, bool autoLoad);
+
+} // namespace talvane::gamefolder

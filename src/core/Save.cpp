@@ -1,0 +1,52 @@
+#include "Save.h"
+
+#include "BindScript.h"
+#include "Settings.h"
+
+#include <QDir>
+
+namespace talvane::save {
+
+namespace {
+
+QString folderMessage() {
+    return QStringLiteral("Correct RTCW dir not Set. Reset under Options");
+}
+
+QString failureMessage(const QString& headline, const QString& path, const platform::FileResult& result) {
+    return QStringLiteral("%1\n\n%2 could not be written: %3.")
+        .arg(headline, QDir::toNativeSeparators(platform::nativePath(path)), result.reason);
+}
+
+} // namespace
+
+Outcome writeScript(const QString& gameFolder, bool autoLoad, const QStringList& keys,
+                    const platform::Clock& clock) {
+    const platform::FileResult script = script::writeBindScript(gameFolder, keys, clock);
+    if (!script.ok())
+        return {
+            script.error == platform::FileError::PathNotFound
+                ? folderMessage()
+                : failureMessage(QStringLiteral("File not Created"), script::scriptPath(gameFolder), script),
+            false};
+    if (autoLoad) {
+        const platform::FileResult hook = script::appendExecLine(gameFolder);
+        if (!hook.ok())
+            return {hook.error == platform::FileError::PathNotFound
+                        ? folderMessage()
+                        : failureMessage(QStringLiteral("autoexec.cfg not updated"),
+                                         script::autoexecPath(gameFolder), hook),
+                    false};
+    }
+    return {platform::isOrdinaryFile(script::scriptPath(gameFolder)) ? QStringLiteral("File Created")
+                                                                     : QStringLiteral("File not Created"),
+            true};
+}
+
+QString storeKeys(const QStringList& keys, const QString& settingsFile) {
+    const platform::FileResult stored = settings::storeKeys(keys, settingsFile);
+    return stored.ok() ? QString()
+                       : failureMessage(QStringLiteral("Keys not remembered"), settingsFile, stored);
+}
+
+} // namespace talvane::save

@@ -1,0 +1,69 @@
+#include "Settings.h"
+
+#include "Catalogue.h"
+
+namespace talvane::settings {
+
+namespace {
+
+constexpr int kBufferSize = 2048;
+
+const QString options() {
+    return QString::fromLatin1(kOptionsSection);
+}
+
+} // namespace
+
+QString pathFor(const QString& gameFolder) {
+    return gameFolder + QString::fromLatin1(kFileSuffix);
+}
+
+QString read(const QString& section, const QString& entry, const QString& defaultValue, const QString& file) {
+    QString buffer;
+    const int n = platform::getProfileString(section, entry, defaultValue, &buffer, kBufferSize, file);
+    return n != 0 ? buffer.left(n) : QString();
+}
+
+platform::FileResult write(const QString& section, const QString& entry, const QString& value,
+                           const QString& file) {
+    return platform::writeProfileString(section, entry, value, file);
+}
+
+platform::FileResult writeAll(const QList<platform::ProfileEntry>& entries, const QString& file) {
+    return platform::writeProfileStrings(entries, file);
+}
+
+QStringList loadKeys(const QString& file) {
+    QStringList keys;
+    for (const CatalogueRow& row : kCatalogue)
+        keys << read(QString::fromLatin1(row.section()), QString::fromLatin1(row.entry), QString(), file);
+    return keys;
+}
+
+platform::FileResult storeKeys(const QStringList& keys, const QString& file) {
+    QList<platform::ProfileEntry> entries;
+    for (int box = 0; box < kBoxCount; ++box)
+        entries.append({QString::fromLatin1(kCatalogue[box].section()),
+                        QString::fromLatin1(kCatalogue[box].entry), keys.value(box)});
+    return writeAll(entries, file);
+}
+
+bool editingFlagOn(const QString& file) {
+    return read(options(), QString::fromLatin1(kEditingFlagEntry), QString(), file) == QLatin1String("1");
+}
+
+platform::FileResult setEditingFlag(bool on, const QString& file) {
+    return write(options(), QString::fromLatin1(kEditingFlagEntry),
+                 on ? QStringLiteral("1") : QStringLiteral("0"), file);
+}
+
+bool keyboardShownAtStart(const QString& file) {
+    return read(options(), QString::fromLatin1(kShowKeyboardEntry), QString(), file) == QLatin1String(kYes);
+}
+
+platform::FileResult storeKeyboardShown(bool shown, const QString& file) {
+    return write(options(), QString::fromLatin1(kShowKeyboardEntry), QString::fromLatin1(shown ? kYes : kNo),
+                 file);
+}
+
+} // namespace talvane::settings

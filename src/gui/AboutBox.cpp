@@ -1,0 +1,174 @@
+#include "AboutBox.h"
+
+#include "MessageBox.h"
+#include "Shell.h"
+#include "Twips.h"
+#include "WindowSetup.h"
+#include "platform/Files.h"
+#include "talvane/version.h"
+#include "widgets/LinkLabel.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace talvane {
+
+namespace {
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void showUnavailable() {
+    showMessage(QStringLiteral("System Information Is Unavailable At This Time"));
+}
+
+// A number as its bytes' hexadecimal digits, most significant byte first, read
+// back as a number.
+QString dwordText(const QByteArray& bytes) {
+    QString digits;
+    for (qsizetype i = bytes.size() - 1; i >= 0; --i)
+        digits += QString::number(quint8(bytes[i]), 16).toUpper();
+    bool ok = false;
+    const qulonglong number = digits.toULongLong(&ok, 16);
+    return ok ? QString::number(number) : QStringLiteral("&h") + digits;
+}
+
+} // namespace
+
+AboutBox::AboutBox() {
+    setUpWindow(this, "aboutBox", QString(), MinimiseButton::No, Qt::Dialog);
+    setFixedSize(tw(5730), tw(3555));
+    move(screen()->availableGeometry().center() - rect().center());
+
+    auto* picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("icon"));
+    picIcon->setPixmap(windowIcon().pixmap(32, 32));
+    picIcon->setGeometry(twRect(240, 240, 480, 480));
+
+    m_title = addLabel(this, "title", QString(), twRect(1050, 240, 3885, 480));
+    QFont title = m_title->font();
+    title.setPointSize(14);
+    title.setBold(true);
+    m_title->setFont(title);
+    m_version = addLabel(this, "version", QString(), twRect(1050, 780, 3885, 225));
+    addLabel(this, "credit", QStringLiteral("By Pellwright, for RTCW players."),
+             twRect(1080, 1125, 3885, 330));
+    addLabel(this, "thanks", QStringLiteral("Thanks to the Qt project, whose toolkit draws these windows."),
+             twRect(1080, 1560, 3855, 375));
+    QLabel* updates =
+        addLabel(this, "updatesCaption", QStringLiteral("Get updates at:"), twRect(1080, 2160, 1095, 255));
+    updates->setWordWrap(false);
+    updates->resize(tw(2280) - tw(1080) - 2, updates->height());
+    fitCaption(updates);
+    auto* link = new LinkLabel(this);
+    link->setObjectName(QStringLiteral("webLink"));
+    link->setGeometry(twRect(2280, 2160, 3135, 255));
+
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("rule"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(tw(90), tw(2445), tw(5654) - tw(90), 2);
+
+    addLabel(this, "disclaimer",
+             QStringLiteral("Not made or endorsed by the makers of RTCW. Talvane writes only Kestrune.cfg, "
+                            "Talvane.ini and autoexec.cfg in the game's main folder."),
+             twRect(255, 2625, 3870, 825));
+
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setGeometry(twRect(4245, 2625, 1260, 345));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
+    m_sysInfoButton = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfoButton->setObjectName(QStringLiteral("sysInfoButton"));
+    m_sysInfoButton->setGeometry(twRect(4260, 3075, 1245, 345));
+    connect(m_sysInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
+
+    setTabOrder(m_okButton, m_sysInfoButton);
+    setTabOrder(m_sysInfoButton, link);
+    m_okButton->setFocus();
+
+    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProgramName));
+    m_version->setText(QStringLiteral("Version ") + QString::fromLatin1(kVersionText));
+    m_title->setText(QString::fromLatin1(kProgramName));
+}
+
+void AboutBox::startSystemInformation() {
+    QString path;
+    const Lookup tool =
+        readKeyValue(platform::kHkeyLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                     QStringLiteral("PATH"), path);
+    if (tool == Lookup::Found) {
+        if (!startProgram(path))
+            showUnavailable();
+        return;
+    }
+    if (tool == Lookup::Empty) {
+        showUnavailable();
+        return;
+    }
+    QString folder;
+    if (readKeyValue(platform::kHkeyLocalMachine,
+                     QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"), QStringLiteral("MSINFO"),
+                     folder) == Lookup::Found) {
+        const QString program = folder + QStringLiteral("\\MSINFO32.EXE");
+        if (platform::isOrdinaryFile(program)) {
+            // Quoted, so a folder with spaces in its name still starts.
+            if (!startProgram(QLatin1Char('"') + platform::nativePath(program) + QLatin1Char('"')))
+                showUnavailable();
+            return;
+        }
+    }
+    showUnavailable();
+}
+
+AboutBox::Lookup AboutBox::readKeyValue(platform::RegKey root, const QString& keyPath,
+                                        const QString& valueName, QString& result) {
+    platform::RegKey key = 0;
+    if (platform::regOpenKeyEx(root, keyPath.toLocal8Bit(), 0, platform::kKeyValuesAndControlAccess, &key) !=
+        platform::kErrorSuccess) {
+        result.clear();
+        return Lookup::Missing;
+    }
+    QByteArray buffer(1024, '\0');
+    quint32 size = 1024;
+    quint32 type = 0;
+    const long rc = platform::regQueryValueEx(key, valueName.toLocal8Bit(), &type,
+                                              reinterpret_cast<quint8*>(buffer.data()), &size);
+    platform::regCloseKey(key);
+    if (rc != platform::kErrorSuccess) {
+        result.clear();
+        return Lookup::Missing;
+    }
+    if (size == 0)
+        return Lookup::Empty;
+    QByteArray bytes = buffer.left(size);
+    if (bytes.endsWith('\0'))
+        bytes.chop(1);
+    if (type == platform::kRegSz)
+        result = QString::fromLocal8Bit(bytes);
+    else if (type == platform::kRegDword)
+        result = dwordText(bytes);
+    return Lookup::Found;
+}
+
+void AboutBox::reject() {
+    close();
+}
+
+void AboutBox::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+} // namespace talvane

@@ -1,0 +1,77 @@
+#include "KeyboardWindow.h"
+
+#include "Twips.h"
+#include "WindowSetup.h"
+#include "core/KeyNames.h"
+#include "widgets/KeyCap.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace talvane {
+
+const QColor KeyboardWindow::kMarkColour(192, 0, 0);
+
+namespace {
+
+QPalette facePalette() {
+    QPalette face = QApplication::palette();
+    face.setColor(QPalette::Button, QColor(240, 240, 240));
+    face.setColor(QPalette::ButtonText, Qt::black);
+    face.setColor(QPalette::Light, Qt::white);
+    face.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    return face;
+}
+
+QString spokenName(const KeyboardKey& key) {
+    return QString::fromLatin1(key.spoken ? key.spoken : key.caption);
+}
+
+} // namespace
+
+KeyboardWindow::KeyboardWindow() {
+    setUpWindow(this, "keyboardWindow", QStringLiteral("KeyBoard"), MinimiseButton::Yes);
+    setGeometry(twRect(9075, 915, 6030, 2010));
+    setFixedSize(tw(6030), tw(2010));
+
+    const QPalette face = facePalette();
+    for (int i = 0; i < kKeyboardKeyCount; ++i) {
+        const KeyboardKey& key = kKeyboardKeys[i];
+        // Small point sizes stay legible: never below 6 pixels.
+        const int pixels = std::max(6, int(key.fontPoints * 96.0 / 72.0 + 0.5));
+        auto* button = new KeyCap(QString::fromLatin1(key.caption), pixels, this);
+        button->setObjectName(QStringLiteral("key%1").arg(i));
+        button->setPalette(face);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setGeometry(twRect(key.left, key.top, key.width, key.height));
+        button->setAccessibleName(spokenName(key));
+        m_buttons << button;
+        m_marked << false;
+    }
+    // The up arrow stands above the taller down arrow where the two overlap.
+    m_buttons[keyboardKeyIndex(QStringLiteral("uparrow"))]->raise();
+}
+
+void KeyboardWindow::mark(int index) {
+    if (m_marked[index])
+        return;
+    m_marked[index] = true;
+    QPushButton* button = m_buttons[index];
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, kMarkColour);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    button->setPalette(palette);
+    button->setAccessibleDescription(QStringLiteral("bound"));
+}
+
+bool KeyboardWindow::isMarked(int index) const {
+    return m_marked.at(index);
+}
+
+void KeyboardWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+} // namespace talvane

@@ -1,0 +1,213 @@
+#include "MainWindow.h"
+
+#include "MessageBox.h"
+#include "Twips.h"
+#include "WindowSetup.h"
+#include "core/Catalogue.h"
+#include "core/GameFolderStore.h"
+#include "core/KeyNames.h"
+#include "core/Save.h"
+#include "core/Settings.h"
+#include "talvane/version.h"
+#include "widgets/KeyBox.h"
+#include "widgets/TabControl.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace talvane {
+
+namespace {
+
+// Rows stand in columns of at most eight, in twips from the tab control's
+// corner: a tab of up to eight rows has one column, the Global tab two.
+constexpr int kRowsPerColumn = 8;
+struct Column {
+    int labelLeft, boxLeft;
+};
+constexpr Column kSingleColumn = {360, 3840};
+constexpr Column kTwoColumns[] = {{360, 2280}, {3120, 4440}};
+constexpr int kFirstRowTop = 1080;
+constexpr int kRowStep = 480;
+
+Column columnOf(int tab, int row) {
+    if (boxCountOf(tab) <= kRowsPerColumn)
+        return kSingleColumn;
+    return kTwoColumns[row / kRowsPerColumn];
+}
+
+} // namespace
+
+MainWindow::MainWindow() {
+    setUpWindow(this, "mainWindow", QStringLiteral("Talvane"), MinimiseButton::Yes);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(tw(6765), tw(5625));
+    setCentralWidget(client);
+
+    m_tabs = new TabControl(3, tw(295), client);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->setGeometry(twRect(360, 120, 6015, 4935));
+    for (const char* caption : kTabCaptions)
+        m_tabs->addTab(QString::fromLatin1(caption));
+    buildRows();
+
+    m_saveButton = new QPushButton(QStringLiteral("Save"), client);
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_saveButton->setGeometry(twRect(2760, 5160, 1215, 375));
+    m_saveButton->setAutoDefault(false);
+    connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::save);
+
+    buildMenus();
+
+    // Focus runs from the tab control through the boxes in catalogue order to Save.
+    QWidget* previous = m_tabs;
+    for (KeyBox* box : m_boxes) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, m_saveButton);
+    m_tabs->setFocus();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::buildRows() {
+    const int pageTop = m_tabs->pageOffset();
+    for (int index = 0; index < kBoxCount; ++index) {
+        const int tab = kCatalogue[index].tab;
+        const int row = index - firstBoxOf(tab);
+        const Column column = columnOf(tab, row);
+        const int top = tw(kFirstRowTop + (row % kRowsPerColumn) * kRowStep) - pageTop;
+        QWidget* page = m_tabs->page(tab);
+
+        auto* label = new QLabel(QString::fromLatin1(kCatalogue[index].caption), page);
+        label->setObjectName(QStringLiteral("caption%1").arg(index + 1));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setGeometry(tw(column.labelLeft), top, label->sizeHint().width(), tw(285));
+
+        auto* box = new KeyBox(page);
+        box->setObjectName(QStringLiteral("keyBox%1").arg(index + 1));
+        box->setGeometry(tw(column.boxLeft), top, tw(735), tw(285));
+        box->setAccessibleName(label->text());
+        label->setBuddy(box);
+        connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
+        m_boxes << box;
+    }
+}
+
+void MainWindow::buildMenus() {
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    options->setObjectName(QStringLiteral("optionsMenu"));
+    QAction* setDir = options->addAction(QStringLiteral("Set RTCW Dir..."));
+    setDir->setObjectName(QStringLiteral("setGameFolderItem"));
+    connect(setDir, &QAction::triggered, this, &MainWindow::chooseGameFolder);
+    // Never enabled: its check mark only records whether the keyboard window is open.
+    m_showKeyboardItem = options->addAction(QStringLiteral("Show Keyboard"));
+    m_showKeyboardItem->setObjectName(QStringLiteral("showKeyboardItem"));
+    m_showKeyboardItem->setCheckable(true);
+    m_showKeyboardItem->setEnabled(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    QAction* helpItem = help->addAction(QStringLiteral("Help..."));
+    helpItem->setObjectName(QStringLiteral("helpItem"));
+    connect(helpItem, &QAction::triggered, this, &MainWindow::helpRequested);
+    QAction* about = help->addAction(QStringLiteral("About..."));
+    about->setObjectName(QStringLiteral("aboutItem"));
+    connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
+}
+
+void MainWindow::startUp() {
+    setWindowTitle(QStringLiteral("Talvane ") + QString::fromLatin1(kVersionText));
+    readGameFolder();
+    m_settingsFile = settings::pathFor(m_gameFolder);
+    // A flag left on by a run that never shut down is cleared before loading,
+    // so stored texts load untranslated.
+    if (settings::editingFlagOn(m_settingsFile))
+        settings::setEditingFlag(false, m_settingsFile);
+    const QStringList stored = settings::loadKeys(m_settingsFile);
+    for (int i = 0; i < kBoxCount; ++i)
+        m_boxes[i]->assign(stored[i]);
+    if (settings::keyboardShownAtStart(m_settingsFile)) {
+        m_showKeyboardItem->setChecked(true);
+        emit keyboardWanted();
+    }
+    settings::setEditingFlag(true, m_settingsFile);
+}
+
+void MainWindow::readGameFolder() {
+    const QString stored = gamefolder::readGamePath();
+    if (!stored.isEmpty()) {
+        m_gameFolder = stored;
+        return;
+    }
+    emit gameFolderWanted();
+    hide();
+    m_hiddenAtStart = true;
+    showMessage(QStringLiteral("Please Select RTCW Directory"));
+}
+
+void MainWindow::useGameFolder(const QString& folder, bool autoLoad) {
+    m_gameFolder = folder;
+    m_autoLoad = autoLoad;
+}
+
+void MainWindow::keyboardClosed() {
+    m_showKeyboardItem->setChecked(false);
+}
+
+// Every change of a box, typed or assigned: while the editing flag is on, a
+// bare keypad character becomes the keypad key's name (writing it back raises
+// one nested change, which finds nothing more to do); then the key is marked.
+void MainWindow::boxChanged(KeyBox* box) {
+    QString keyName = box->text();
+    if (settings::editingFlagOn(m_settingsFile)) {
+        const QString keypad = translateKeypadName(keyName);
+        if (!keypad.isEmpty())
+            keyName = keypad;
+    }
+    box->assign(keyName);
+    const int key = keyboardKeyIndex(keyName);
+    if (key >= 0)
+        emit keyNamed(key);
+}
+
+QStringList MainWindow::keys() const {
+    QStringList texts;
+    for (const KeyBox* box : m_boxes)
+        texts << box->text();
+    return texts;
+}
+
+void MainWindow::save() {
+    const save::Outcome outcome = save::writeScript(m_gameFolder, m_autoLoad, keys());
+    showMessage(outcome.message);
+    if (!outcome.storeKeys)
+        return;
+    m_settingsFile = settings::pathFor(m_gameFolder);
+    const QString failure = save::storeKeys(keys(), m_settingsFile);
+    if (!failure.isEmpty())
+        showMessage(failure);
+}
+
+void MainWindow::chooseGameFolder() {
+    emit chooseGameFolderRequested(m_gameFolder);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    settings::storeKeyboardShown(m_showKeyboardItem->isChecked(), m_settingsFile);
+    emit closing();
+    settings::setEditingFlag(false, m_settingsFile);
+    event->accept();
+    emit closed();
+}
+
+} // namespace talvane

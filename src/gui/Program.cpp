@@ -1,0 +1,153 @@
+#include "Program.h"
+
+#include "AboutBox.h"
+#include "FolderDialog.h"
+#include "HelpWindow.h"
+#include "KeyboardWindow.h"
+#include "MainWindow.h"
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+
+namespace talvane {
+
+namespace {
+
+void showModeless(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+template <class W> bool WindowSlot<W>::load() {
+    if (m_window)
+        return false;
+    m_window = new W();
+    return true;
+}
+
+template <class W> void WindowSlot<W>::unload() {
+    if (m_window)
+        m_window->close();
+}
+
+template <class W> void WindowSlot<W>::release(W* window) {
+    if (m_window == window) {
+        m_window = nullptr;
+        window->deleteLater();
+    }
+}
+
+Program::Program() = default;
+
+Program::~Program() {
+    closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Program::start() {
+    MainWindow* main = loadMainWindow();
+    if (!main->hiddenAtStart())
+        showModeless(main);
+}
+
+void Program::closeAll() {
+    m_main.unload();
+    m_folderDialog.unload();
+    m_help.unload();
+    m_about.unload();
+    m_keyboard.unload();
+}
+
+MainWindow* Program::loadMainWindow() {
+    if (m_main.load()) {
+        MainWindow* main = m_main.get();
+        connect(main, &MainWindow::closed, this, [this, main] { m_main.release(main); });
+        connect(main, &MainWindow::keyNamed, this, &Program::markKey);
+        connect(main, &MainWindow::keyboardWanted, this, &Program::showKeyboard);
+        connect(main, &MainWindow::gameFolderWanted, this, &Program::showFolderDialog);
+        connect(main, &MainWindow::chooseGameFolderRequested, this, &Program::chooseGameFolder);
+        connect(main, &MainWindow::helpRequested, this, &Program::showHelp);
+        connect(main, &MainWindow::aboutRequested, this, &Program::showAbout);
+        connect(main, &MainWindow::closing, this, &Program::closeHelperWindows);
+        main->startUp();
+    }
+    return m_main.get();
+}
+
+void Program::showMainWindow() {
+    showModeless(loadMainWindow());
+}
+
+FolderDialog* Program::loadFolderDialog() {
+    if (m_folderDialog.load()) {
+        FolderDialog* dialog = m_folderDialog.get();
+        connect(dialog, &FolderDialog::closed, this, [this, dialog] { m_folderDialog.release(dialog); });
+        connect(dialog, &FolderDialog::folderChosen, this, &Program::useChosenFolder);
+    }
+    return m_folderDialog.get();
+}
+
+void Program::showFolderDialog() {
+    showModeless(loadFolderDialog());
+}
+
+void Program::chooseGameFolder(const QString& current) {
+    const platform::FileResult opened = loadFolderDialog()->openAt(current);
+    // A folder that is gone opens the dialog where it was; anything else ends quietly.
+    if (!opened.ok() && opened.error != platform::FileError::PathNotFound)
+        return;
+    showFolderDialog();
+}
+
+void Program::useChosenFolder(const QString& folder, bool autoLoad) {
+    showMainWindow();
+    m_main.get()->useGameFolder(folder, autoLoad);
+    m_folderDialog.unload();
+}
+
+KeyboardWindow* Program::loadKeyboardWindow() {
+    if (m_keyboard.load()) {
+        KeyboardWindow* keyboard = m_keyboard.get();
+        connect(keyboard, &KeyboardWindow::closed, this, [this, keyboard] {
+            m_keyboard.release(keyboard);
+            if (MainWindow* main = m_main.get())
+                main->keyboardClosed();
+        });
+    }
+    return m_keyboard.get();
+}
+
+void Program::markKey(int key) {
+    loadKeyboardWindow()->mark(key);
+}
+
+void Program::showKeyboard() {
+    showModeless(loadKeyboardWindow());
+}
+
+void Program::showHelp() {
+    if (m_help.load()) {
+        HelpWindow* help = m_help.get();
+        connect(help, &HelpWindow::closed, this, [this, help] { m_help.release(help); });
+    }
+    showModeless(m_help.get());
+}
+
+void Program::showAbout() {
+    if (m_about.load()) {
+        AboutBox* about = m_about.get();
+        connect(about, &AboutBox::closed, this, [this, about] { m_about.release(about); });
+    }
+    showModeless(m_about.get());
+}
+
+void Program::closeHelperWindows() {
+    m_keyboard.unload();
+    m_about.unload();
+    m_help.unload();
+}
+
+} // namespace talvane

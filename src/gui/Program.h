@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace talvane {
+
+class AboutBox;
+class FolderDialog;
+class HelpWindow;
+class KeyboardWindow;
+class MainWindow;
+
+// One window of the program: created hidden on first use (load), shown
+// modeless, and closed (unload), which runs its close handler and destroys it.
+// A window reports its close through its closed() signal; a later load creates
+// a fresh one.
+template <class W> class WindowSlot {
+public:
+    W* get() const { return m_window; }
+    bool load(); // true when a new window was created
+    void unload();
+    void release(W* window);
+
+private:
+    W* m_window = nullptr;
+};
+
+// The program: owns its five windows, one each, creates each on first use and
+// connects them. The windows never reach each other; they ask through signals
+// and this object answers. It is not the main window's, because at a first
+// start and after Set Dir the game folder dialog outlives the main window and
+// starts it again.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program();
+    ~Program() override;
+
+    // Loads the main window (its start-up runs) and shows it, unless start-up
+    // hid it to ask for the game folder first.
+    void start();
+
+    // The windows now loaded, or nullptr.
+    MainWindow* mainWindow() const { return m_main.get(); }
+    FolderDialog* folderDialog() const { return m_folderDialog.get(); }
+    HelpWindow* helpWindow() const { return m_help.get(); }
+    AboutBox* aboutBox() const { return m_about.get(); }
+    KeyboardWindow* keyboardWindow() const { return m_keyboard.get(); }
+
+    // Closes every window.
+    void closeAll();
+
+private:
+    MainWindow* loadMainWindow();
+    void showMainWindow();
+    FolderDialog* loadFolderDialog();
+    KeyboardWindow* loadKeyboardWindow();
+    void showFolderDialog();
+    void chooseGameFolder(const QString& current);
+    void useChosenFolder(const QString& folder, bool autoLoad);
+    void markKey(int key);
+    void showKeyboard();
+    void showHelp();
+    void showAbout();
+    void closeHelperWindows();
+
+    WindowSlot<MainWindow> m_main;
+    WindowSlot<FolderDialog> m_folderDialog;
+    WindowSlot<HelpWindow> m_help;
+    WindowSlot<AboutBox> m_about;
+    WindowSlot<KeyboardWindow> m_keyboard;
+};
+
+} // namespace talvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace talvane {
+
+enum class MinimiseButton { No, Yes };
+
+// What every window of the program shares: its name, caption, icon and font,
+// and a fixed border with a close box (and a minimise button where asked).
+void setUpWindow(QWidget* window, const char* objectName, const QString& caption,
+                 MinimiseButton minimise = MinimiseButton::No, Qt::WindowType kind = Qt::Window);
+
+// Makes a caption's font a little smaller until it fits its control, for where
+// the fonts at hand are wider than those the layout was made for.
+void fitCaption(QWidget* widget);
+
+} // namespace talvane

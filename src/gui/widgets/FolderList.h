@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <QListWidget>
+
+namespace talvane {
+
+// A folder list: the path from the drive's root down to the open folder, then
+// that folder's subfolders. A double-click (or Enter) opens a folder, which
+// makes it the path; a single click only highlights it.
+class FolderList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+
+    // The open folder: no trailing separator, except at a drive's root.
+    QString path() const;
+    // Opens a folder given as the program writes paths. A folder that does not
+    // exist gives PathNotFound; one that cannot be read, AccessDenied. On
+    // failure the list stays where it was.
+    platform::FileResult setPath(const QString& designPath);
+
+private:
+    void rebuild();
+
+    QString m_path; // clean, with '/' separators
+};
+
+} // namespace talvane

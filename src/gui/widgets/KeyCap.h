@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace talvane {
+
+// A key cap painted by hand: its palette's button colour fills it whatever the
+// desktop's style or theme, and the caption shrinks (or breaks in two) to fit
+// a cap 17 pixels wide.
+class KeyCap : public QPushButton {
+    Q_OBJECT
+public:
+    KeyCap(const QString& caption, int pixelSize, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_pixelSize;
+};
+
+} // namespace talvane

@@ -1,0 +1,184 @@
+#include "TabControl.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+namespace talvane {
+
+namespace {
+
+// Screen readers hear each header as a page tab, and which one is selected.
+class TabButtonAccessible : public QAccessibleWidget {
+public:
+    explicit TabButtonAccessible(TabButton* button) : QAccessibleWidget(button, QAccessible::PageTab) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<TabButton*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = static_cast<TabButton*>(widget())->isChecked();
+        return s;
+    }
+};
+
+QAccessibleInterface* tabAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("talvane::TabButton") && object->isWidgetType())
+        return new TabButtonAccessible(static_cast<TabButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TabButton::TabButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+    static const bool installed = (QAccessible::installFactory(tabAccessibleFactory), true);
+    Q_UNUSED(installed);
+    setText(caption);
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TabButton::setFocusMark(bool on) {
+    if (m_focusMark != on) {
+        m_focusMark = on;
+        update();
+    }
+}
+
+void TabButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.text = text();
+    option.shape = QTabBar::RoundedNorth;
+    option.position = QStyleOptionTab::Middle;
+    option.selectedPosition = QStyleOptionTab::NotAdjacent;
+    option.state &= ~QStyle::State_HasFocus;
+    if (isChecked())
+        option.state |= QStyle::State_Selected;
+    if (m_focusMark)
+        option.state |= QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_TabBarTab, option);
+}
+
+TabControl::TabControl(int tabsPerRow, int rowHeight, QWidget* parent)
+    : QWidget(parent), m_tabsPerRow(tabsPerRow), m_rowHeight(rowHeight) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Tabs"));
+    const auto cycle = [this](int step) {
+        if (count() > 0)
+            setCurrentIndex((m_current + step + count()) % count());
+    };
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    next->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [cycle] { cycle(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    previous->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(previous, &QShortcut::activated, this, [cycle] { cycle(-1); });
+}
+
+QWidget* TabControl::addTab(const QString& caption) {
+    auto* button = new TabButton(caption, this);
+    const int index = int(m_tabs.size());
+    connect(button, &QAbstractButton::pressed, this, [this, index] {
+        setCurrentIndex(index);
+        setFocus(Qt::MouseFocusReason);
+    });
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("page%1").arg(index + 1));
+    page->hide();
+    m_tabs << button;
+    m_pages << page;
+    layoutTabs();
+    if (m_current < 0)
+        setCurrentIndex(0);
+    return page;
+}
+
+void TabControl::setCurrentIndex(int index) {
+    if (index < 0 || index >= count() || index == m_current)
+        return;
+    if (m_current >= 0) {
+        m_tabs[m_current]->setChecked(false);
+        m_pages[m_current]->hide();
+    }
+    m_current = index;
+    m_tabs[index]->setChecked(true);
+    m_pages[index]->show();
+    updateFocusMark();
+}
+
+int TabControl::pageOffset() const {
+    return ((count() + m_tabsPerRow - 1) / m_tabsPerRow) * m_rowHeight;
+}
+
+void TabControl::layoutTabs() {
+    const int width = this->width() / m_tabsPerRow;
+    for (int i = 0; i < count(); ++i) {
+        const int row = i / m_tabsPerRow;
+        const int column = i % m_tabsPerRow;
+        m_tabs[i]->setGeometry(column * width, row * m_rowHeight, width, m_rowHeight);
+        m_pages[i]->setGeometry(0, pageOffset(), this->width(), height() - pageOffset());
+    }
+}
+
+void TabControl::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, pageOffset(), 0, 0);
+    frame.shape = QTabBar::RoundedNorth;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+void TabControl::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setCurrentIndex(m_current - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setCurrentIndex(m_current + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentIndex(0);
+        break;
+    case Qt::Key_End:
+        setCurrentIndex(count() - 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TabControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    updateFocusMark();
+}
+
+void TabControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    updateFocusMark();
+}
+
+void TabControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutTabs();
+}
+
+void TabControl::updateFocusMark() {
+    for (int i = 0; i < count(); ++i)
+        m_tabs[i]->setFocusMark(hasFocus() && i == m_current);
+}
+
+} // namespace talvane

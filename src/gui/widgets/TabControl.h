@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QList>
+#include <QWidget>
+
+namespace talvane {
+
+// One tab header, drawn in the platform's tab look.
+class TabButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TabButton(const QString& caption, QWidget* parent);
+    void setFocusMark(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_focusMark = false;
+};
+
+// A tab control whose headers stand in rows of a fixed count (three to a row),
+// as one focus stop: the arrow keys move between tabs, Ctrl+Tab and
+// Ctrl+Shift+Tab cycle through them from anywhere inside.
+class TabControl : public QWidget {
+    Q_OBJECT
+public:
+    TabControl(int tabsPerRow, int rowHeight, QWidget* parent);
+
+    // Adds a tab; the returned page takes the tab's controls, placed in the
+    // tab control's coordinates less the header's height (see pageOffset()).
+    QWidget* addTab(const QString& caption);
+    int count() const { return int(m_tabs.size()); }
+    int currentIndex() const { return m_current; }
+    void setCurrentIndex(int index);
+    QWidget* page(int index) const { return m_pages.value(index); }
+    TabButton* tab(int index) const { return m_tabs.value(index); }
+    int pageOffset() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutTabs();
+    void updateFocusMark();
+
+    int m_tabsPerRow;
+    int m_rowHeight;
+    int m_current = -1;
+    QList<TabButton*> m_tabs;
+    QList<QWidget*> m_pages;
+};
+
+} // namespace talvane

@@ -1,0 +1,92 @@
+// INIPut/INIGet and PutRegValue/QueryRegValue as the callers rely on them.
+#include "TestSupport.h"
+#include "core/GameFolderStore.h"
+#include "core/Settings.h"
+#include "platform/Registry.h"
+
+#include <QFile>
+
+using namespace talvane;
+using namespace talvane::platform;
+using talvane::test::readBytes;
+using talvane::test::writeBytes;
+
+namespace {
+
+class StorageTest : public talvane::test::TempFolders {
+protected:
+    RegKey key(quint32 access) {
+        RegKey k = 0;
+        regOpenKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, access, &k);
+        return k;
+    }
+};
+
+TEST_F(StorageTest, IniGetAndPut) {
+    EXPECT_EQ(settings::read("Options", "ini", "", iniPath()), "");
+    EXPECT_FALSE(QFile::exists(iniPath()));
+    settings::write("Options", "ini", "1", iniPath());
+    EXPECT_EQ(readBytes(iniPath()), "[Options]\r\nini=1\r\n");
+    // The section written as "Options" is read as "options": one section, one key.
+    settings::write("options", "Show KeyBoard", "Yes", iniPath());
+    settings::write("OPTIONS", "show keyboard", "No", iniPath());
+    EXPECT_EQ(settings::read("options", "Show KeyBoard", "", iniPath()), "No");
+    EXPECT_EQ(readBytes(iniPath()), "[Options]\r\nini=1\r\nShow KeyBoard=No\r\n");
+    settings::write("Talk", "Yes", "", iniPath());
+    EXPECT_EQ(settings::read("Talk", "Yes", "", iniPath()), "");
+    settings::write("Talk", "Long", QString(3000, QLatin1Char('k')), iniPath());
+    EXPECT_EQ(settings::read("Talk", "Long", "", iniPath()), QString(2047, QLatin1Char('k')));
+}
+
+TEST_F(StorageTest, RegistryRoundTripsAndTypes) {
+    RegKey k = 0;
+    quint32 disposition = 0;
+    regCreateKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, 0x3F, &k, &disposition);
+    EXPECT_EQ(gamefolder::putValue(k, "GamePath", kRegSz, QStringLiteral("/games/rtcw12")), 0);
+    EXPECT_EQ(gamefolder::putValue(k, "Number", kRegDword, 5), 0);
+    EXPECT_EQ(gamefolder::putValue(k, "Other", kRegBinary, QStringLiteral("x")), 0); // writes nothing
+    regCloseKey(k);
+
+    k = key(kKeyQueryValue);
+    quint32 size = 0;
+    regQueryValueEx(k, "GamePath", nullptr, nullptr, &size);
+    EXPECT_EQ(size, 14u) << "13 characters and a NUL";
+    QVariant value = QString();
+    EXPECT_EQ(gamefolder::queryValue(k, "GamePath", value), 0);
+    EXPECT_EQ(value.toString(), "/games/rtcw12");
+    value = QString();
+    EXPECT_EQ(gamefolder::queryValue(k, "Number", value), 0);
+    EXPECT_EQ(value.toInt(), 5);
+    value = QString();
+    EXPECT_NE(gamefolder::queryValue(k, "Other", value), 0);
+    EXPECT_EQ(value.toString(), "");
+    regCloseKey(k);
+}
+
+TEST_F(StorageTest, QueryRegValueEdgeCases) {
+    writeStore("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n"
+               "\"ZeroSize\"=hex(1):\n\"NoNul\"=hex(1):68,65,6c,6c,6f\n\"Expand\"=hex(2):41,00\n"
+               "\"Bytes\"=hex(3):01\n");
+    RegKey k = key(kKeyQueryValue);
+    struct Case {
+        const char* name;
+        long rc;
+        const char* value;
+    };
+    const Case cases[] = {{"ZeroSize", 0, "kept"},
+                          {"NoNul", 0, "hell"},
+                          {"Expand", -1, "kept"},
+                          {"Bytes", -1, "kept"},
+                          {"Missing", kErrorFileNotFound, "kept"}};
+    for (const Case& c : cases) {
+        QVariant value = QStringLiteral("kept");
+        EXPECT_EQ(gamefolder::queryValue(k, c.name, value), c.rc) << c.name;
+        EXPECT_EQ(value.toString(), c.value) << c.name;
+    }
+    regCloseKey(k);
+    QVariant value = QString();
+    EXPECT_NE(gamefolder::queryValue(0, "GamePath", value), 0);
+    EXPECT_EQ(value.toString(), "");
+}
+
+} // namespace

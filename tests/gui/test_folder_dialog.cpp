@@ -1,0 +1,185 @@
+// The game folder dialog: choosing a folder, storing it, handing it to the main window.
+#include "GuiSupport.h"
+#include "gui/FolderDialog.h"
+#include "gui/MainWindow.h"
+#include "gui/Program.h"
+#include "gui/widgets/FolderList.h"
+#include "gui/widgets/KeyBox.h"
+#include "platform/Clock.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace talvane;
+using talvane::test::readBytes;
+using talvane::test::writeBytes;
+
+namespace {
+
+class FolderDialogTest : public talvane::test::GuiTest {
+protected:
+    FolderDialog* openFromMenu() {
+        chooseMenuItem("setGameFolderItem");
+        return program().folderDialog();
+    }
+    // Opens a folder the way a player does: a double-click on its entry.
+    static void doubleClick(FolderList* list, const QString& name) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        QCoreApplication::processEvents(); // let the list lay its entries out
+        list->scrollToItem(found.last());
+        const QPoint at = list->visualItemRect(found.last()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void setDir(FolderDialog* dialog) { QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton); }
+    QByteArray store() const { return readBytes(storePath()); }
+};
+
+TEST_F(FolderDialogTest, LayoutAndDefaults) {
+    start();
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "RTCW Options");
+    EXPECT_EQ(dialog->size(), QSize(306, 225));
+    EXPECT_EQ(dialog->findChild<QGroupBox*>("folderFrame")->title(), "RTCW Directory");
+    EXPECT_EQ(dialog->findChild<QGroupBox*>("optionsFrame")->title(), "");
+    EXPECT_EQ(dialog->setDirButton()->text(), "Set Dir");
+    EXPECT_EQ(dialog->autoLoadBox()->text(), "Auto Load Radio CFG");
+    EXPECT_GE(dialog->autoLoadBox()->width(), dialog->autoLoadBox()->sizeHint().width()) << "caption cut";
+    EXPECT_FALSE(dialog->autoLoadBox()->isChecked());
+    EXPECT_EQ(dialog->folderList()->path(), QDir::currentPath());
+    EXPECT_GE(dialog->driveList()->count(), 1);
+}
+
+TEST_F(FolderDialogTest, SetDirStoresTheOpenedFolderNotTheHighlightedOne) {
+    QDir().mkpath(game() + "/zzz");
+    MainWindow* main = start();
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_TRUE(dialog->folderList()->setPath(root()).ok());
+    doubleClick(dialog->folderList(), "rtcw");
+    EXPECT_EQ(dialog->folderList()->path(), game());
+    // A single click only highlights.
+    const QList<QListWidgetItem*> zzz = dialog->folderList()->findItems("zzz", Qt::MatchExactly);
+    ASSERT_EQ(zzz.size(), 1);
+    QTest::mouseClick(dialog->folderList()->viewport(), Qt::LeftButton, {},
+                      dialog->folderList()->visualItemRect(zzz[0]).center());
+    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_FALSE(main->isVisible());
+    setDir(dialog);
+    EXPECT_EQ(store(), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" +
+                           game().toLocal8Bit() + "\"\n\"AutoLoad\"=\"No\"\n");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->gameFolder(), game());
+    EXPECT_FALSE(main->autoLoad());
+    EXPECT_EQ(program().folderDialog(), nullptr);
+    EXPECT_EQ(main->settingsFile(), "Label40\\main\\Talvane.ini")
+        << "boxes and flag stay with the start-up's folder";
+}
+
+TEST_F(FolderDialogTest, TickedAutoLoadHooksTheNextSave) {
+    storeGamePath(game());
+    MainWindow* main = start();
+    FolderDialog* dialog = openFromMenu();
+    ASSERT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog->autoLoadBox(), Qt::LeftButton);
+    ASSERT_TRUE(dialog->autoLoadBox()->isChecked());
+    setDir(dialog);
+    EXPECT_TRUE(main->autoLoad());
+    EXPECT_TRUE(store().contains("\"AutoLoad\"=\"Yes\""));
+    QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(readBytes(mainFolder() + "/autoexec.cfg"), "\r\nexec Kestrune.cfg\r\n");
+    // The next opening starts unticked and stores "No".
+    dialog = openFromMenu();
+    EXPECT_FALSE(dialog->autoLoadBox()->isChecked());
+    setDir(dialog);
+    EXPECT_FALSE(main->autoLoad());
+    EXPECT_TRUE(store().contains("\"AutoLoad\"=\"No\""));
+}
+
+TEST_F(FolderDialogTest, ADriveRootKeepsItsSeparator) {
+    start();
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_TRUE(dialog->folderList()->setPath("/").ok());
+    EXPECT_EQ(dialog->folderList()->path(), "/");
+    setDir(dialog);
+    EXPECT_EQ(program().mainWindow()->gameFolder(), "/");
+}
+
+TEST_F(FolderDialogTest, TheCloseBoxStoresNothing) {
+    storeGamePath(game());
+    const QByteArray before = store();
+    MainWindow* main = start();
+    FolderDialog* dialog = openFromMenu();
+    dialog->folderList()->setPath(root());
+    dialog->close();
+    EXPECT_EQ(store(), before);
+    EXPECT_EQ(main->gameFolder(), game());
+    EXPECT_FALSE(main->autoLoad());
+}
+
+TEST_F(FolderDialogTest, FirstStartEndsWhenTheDialogIsClosed) {
+    start();
+    // The program's event loop ends by itself: no window is left.
+    QTimer::singleShot(0, [this] { program().folderDialog()->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(FolderDialogTest, SetDirAfterTheMainWindowClosedStartsItAgain) {
+    storeGamePath(root() + "/old");
+    writeBytes(iniPath(), "[Talk]\r\nThanks=t\r\n");
+    MainWindow* main = start();
+    FolderDialog* dialog = openFromMenu();
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(program().mainWindow(), nullptr);
+    ASSERT_TRUE(dialog->folderList()->setPath(game()).ok());
+    setDir(dialog);
+    main = program().mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->box(23)->text(), "t") << "start-up found the folder just stored";
+}
+
+TEST_F(FolderDialogTest, AMissingOrUnreadableFolderIsRefused) {
+    start();
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_TRUE(dialog->folderList()->setPath(game()).ok());
+    EXPECT_EQ(dialog->folderList()->setPath(root() + "/gone").error, platform::FileError::PathNotFound);
+    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_EQ(dialog->folderList()->setPath(iniPath()).error, platform::FileError::PathNotFound)
+        << "a file is no folder";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderDialogTest, ADriveThatCannotBeOpenedKeepsTheDialogWhereItWas) {
+    start();
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_TRUE(dialog->folderList()->setPath(game()).ok());
+    const int before = dialog->driveList()->currentIndex();
+    dialog->driveList()->addItem(root() + "/unplugged"); // a drive whose medium is gone
+    dialog->driveList()->setCurrentIndex(dialog->driveList()->count() - 1);
+    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_EQ(dialog->driveList()->currentIndex(), before);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains("cannot be opened")) << messages[1].toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    // The root drive moves the list to its root (or to the current folder when it is on it).
+    dialog->driveList()->setCurrentIndex(0);
+    dialog->changeDrive();
+    EXPECT_TRUE(dialog->folderList()->path() == "/" || dialog->folderList()->path() == QDir::currentPath());
+}
+
+} // namespace

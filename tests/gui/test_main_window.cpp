@@ -1,0 +1,232 @@
+// The main window's start-up, shutdown and menus, through the real widgets.
+#include "GuiSupport.h"
+#include "core/Catalogue.h"
+#include "core/Settings.h"
+#include "gui/AboutBox.h"
+#include "gui/FolderDialog.h"
+#include "gui/HelpWindow.h"
+#include "gui/KeyboardWindow.h"
+#include "gui/MainWindow.h"
+#include "gui/Program.h"
+#include "gui/widgets/FolderList.h"
+#include "gui/widgets/KeyBox.h"
+#include "gui/widgets/TabControl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace talvane;
+using talvane::test::readBytes;
+using talvane::test::writeBytes;
+
+namespace {
+
+class MainWindowTest : public talvane::test::GuiTest {
+protected:
+    QString ini(const char* section, const char* key) { return settings::read(section, key, "", iniPath()); }
+};
+
+TEST_F(MainWindowTest, StartsWithTheStoredFolderAndKeys) {
+    storeGamePath(game());
+    writeBytes(iniPath(), "[Options]\r\nini=1\r\nShow KeyBoard=No\r\n[statements]\r\npath cleared=1\r\n"
+                          "taking fire=F5\r\n[Commands]\r\nDisarm dynamite=x\r\nDisarm dynmite=y\r\n"
+                          "[Talk]\r\nYes=t\r\n[Global]\r\nYes=g\r\n");
+    MainWindow* main = start();
+    EXPECT_EQ(main->windowTitle(), "Talvane 0.1.25");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(main->gameFolder(), game());
+    EXPECT_FALSE(main->autoLoad());
+    EXPECT_EQ(main->settingsFile(), game() + "\\main\\Talvane.ini");
+    EXPECT_EQ(box(1)->text(), "1") << "the flag was reset before loading";
+    EXPECT_EQ(box(8)->text(), "F5");
+    EXPECT_EQ(box(21)->text(), "y");
+    EXPECT_EQ(box(22)->text(), "t");
+    EXPECT_EQ(box(27)->text(), "g");
+    EXPECT_EQ(box(2)->text(), "");
+    EXPECT_EQ(ini("Options", "ini"), "1");
+    EXPECT_FALSE(main->showKeyboardItem()->isChecked());
+    EXPECT_FALSE(main->showKeyboardItem()->isEnabled());
+    // The keys were marked on a keyboard window that stays hidden.
+    ASSERT_NE(program().keyboardWindow(), nullptr);
+    EXPECT_FALSE(program().keyboardWindow()->isVisible());
+
+    main->close();
+    EXPECT_EQ(ini("Options", "ini"), "0");
+    EXPECT_EQ(ini("Options", "Show KeyBoard"), "No");
+    EXPECT_EQ(program().keyboardWindow(), nullptr);
+}
+
+TEST_F(MainWindowTest, ShowKeyboardOnlyForAnExactYes) {
+    storeGamePath(game());
+    for (const char* stored : {"Yes", "yes", "No", ""}) {
+        writeBytes(iniPath(),
+                   QByteArray("[Options]\r\nShow KeyBoard=") + stored + "\r\n[Talk]\r\nThanks=q\r\n");
+        MainWindow* main = start();
+        const bool yes = QByteArray(stored) == "Yes";
+        EXPECT_EQ(main->showKeyboardItem()->isChecked(), yes) << stored;
+        KeyboardWindow* keyboard = program().keyboardWindow();
+        ASSERT_NE(keyboard, nullptr);
+        EXPECT_EQ(keyboard->isVisible(), yes) << stored;
+        main->close();
+        EXPECT_EQ(ini("Options", "Show KeyBoard"), yes ? "Yes" : "No") << stored;
+        unloadAll();
+    }
+}
+
+TEST_F(MainWindowTest, ClosingTheKeyboardIsRememberedAsNo) {
+    storeGamePath(game());
+    writeBytes(iniPath(), "[Options]\r\nShow KeyBoard=Yes\r\n");
+    MainWindow* main = start();
+    ASSERT_TRUE(main->showKeyboardItem()->isChecked());
+    program().keyboardWindow()->close();
+    EXPECT_FALSE(main->showKeyboardItem()->isChecked());
+    main->close();
+    EXPECT_EQ(ini("Options", "Show KeyBoard"), "No");
+}
+
+TEST_F(MainWindowTest, FirstStartOpensTheFolderDialog) {
+    MainWindow* main = start();
+    EXPECT_TRUE(main->hiddenAtStart());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(messages, QStringList{"Please Select RTCW Directory"});
+    ASSERT_NE(program().folderDialog(), nullptr);
+    EXPECT_TRUE(program().folderDialog()->isVisible());
+    EXPECT_EQ(main->gameFolder(), "Label40");
+    EXPECT_EQ(main->settingsFile(), "Label40\\main\\Talvane.ini");
+    for (int i = 1; i <= kBoxCount; ++i)
+        EXPECT_EQ(box(i)->text(), "");
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(MainWindowTest, GamePathOfOtherTypes) {
+    struct Case {
+        const char* value;
+        bool dialog;
+        const char* label;
+    };
+    const Case cases[] = {{"dword:00000005", false, "5"},
+                          {"\"\"", true, "Label40"},
+                          {"hex(2):2f,00", true, "Label40"},
+                          {"hex(3):2f", true, "Label40"},
+                          {"hex(1):", true, "Label40"}};
+    for (const Case& c : cases) {
+        writeStore(QByteArray("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=") +
+                   c.value + "\n");
+        messages.clear();
+        MainWindow* main = start();
+        EXPECT_EQ(main->gameFolder(), c.label) << c.value;
+        EXPECT_EQ(!messages.isEmpty(), c.dialog) << c.value;
+        EXPECT_EQ(program().folderDialog() != nullptr, c.dialog) << c.value;
+        unloadAll();
+    }
+}
+
+TEST_F(MainWindowTest, ALongStoredValueSurvivesLoadAndStore) {
+    storeGamePath(game());
+    const QString forty(40, QLatin1Char('w'));
+    writeBytes(iniPath(), "[Requests]\r\nMedic!=" + forty.toLatin1() + "\r\n");
+    MainWindow* main = start();
+    EXPECT_EQ(box(9)->text(), forty);
+    QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(ini("Requests", "Medic!"), forty);
+}
+
+TEST_F(MainWindowTest, SaveStoresAll39EntriesInOrder) {
+    storeGamePath(game());
+    writeBytes(iniPath(), "");
+    MainWindow* main = start();
+    box(39)->assign("F9");
+    QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+    const QByteArray bytes = readBytes(iniPath());
+    EXPECT_TRUE(bytes.startsWith("[Options]\r\nini=1\r\n[Statements]\r\nPath Cleared=\r\nEnemy Weak!=\r\n"));
+    EXPECT_TRUE(bytes.contains("[Commands]\r\nFollow me!=\r\n"));
+    EXPECT_TRUE(bytes.contains("Disarm dynmite=\r\n[Talk]\r\nYes=\r\nNo=\r\n"));
+    EXPECT_TRUE(bytes.endsWith("Hold Fire=\r\nGood Game=F9\r\n"));
+    EXPECT_EQ(bytes.count("=\r\n"), 38) << "38 empty entries and Good Game";
+}
+
+TEST_F(MainWindowTest, LayoutNamesAndFocusOrder) {
+    storeGamePath(game());
+    MainWindow* main = start();
+    auto* tabs = main->findChild<TabControl*>("tabs");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->tab(4)->text(), "Global");
+    EXPECT_NE(tabs->tab(0)->y(), tabs->tab(3)->y()) << "two header rows";
+    EXPECT_EQ(main->centralWidget()->size(), QSize(451, 375));
+    for (int i = 1; i <= kBoxCount; ++i) {
+        auto* label = main->findChild<QLabel*>(QStringLiteral("caption%1").arg(i));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), kCatalogue[i - 1].caption);
+        EXPECT_EQ(label->buddy(), box(i));
+        EXPECT_EQ(box(i)->accessibleName(), label->text());
+        EXPECT_EQ(box(i)->size(), QSize(49, 19));
+        EXPECT_LE(label->x() + label->width(), box(i)->x()) << "label " << i << " runs into its box";
+        EXPECT_EQ(box(i)->parentWidget(), tabs->page(kCatalogue[i - 1].tab));
+    }
+    EXPECT_EQ(box(35)->x(), 296);
+    EXPECT_EQ(box(39)->y(), box(31)->y());
+    QWidget* w = tabs;
+    for (int i = 1; i <= 8; ++i) {
+        w = w->nextInFocusChain();
+        while (!w->isVisible() || w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+        EXPECT_EQ(w, box(i));
+    }
+    QStringList menus;
+    for (QAction* menu : main->menuBar()->actions()) {
+        menus << menu->text();
+        for (QAction* item : menu->menu()->actions())
+            menus << item->text();
+    }
+    EXPECT_EQ(menus,
+              (QStringList{"Options", "Set RTCW Dir...", "Show Keyboard", "Help", "Help...", "About..."}));
+    // Ctrl+Tab moves to the next tab from inside it.
+    QApplication::setActiveWindow(main);
+    box(1)->setFocus();
+    QTest::keyClick(box(1), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowClosesItsCompanionsButNotTheFolderDialog) {
+    storeGamePath(game());
+    MainWindow* main = start();
+    chooseMenuItem("helpItem");
+    chooseMenuItem("aboutItem");
+    chooseMenuItem("setGameFolderItem");
+    ASSERT_NE(program().helpWindow(), nullptr);
+    ASSERT_NE(program().aboutBox(), nullptr);
+    main->close();
+    EXPECT_EQ(program().helpWindow(), nullptr);
+    EXPECT_EQ(program().aboutBox(), nullptr);
+    ASSERT_NE(program().folderDialog(), nullptr);
+    EXPECT_TRUE(program().folderDialog()->isVisible());
+}
+
+TEST_F(MainWindowTest, SetRtcwDirOpensAtTheFolderOrWhereItWas) {
+    storeGamePath(game());
+    start();
+    chooseMenuItem("setGameFolderItem");
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_TRUE(dialog->isVisible());
+    unloadAll();
+
+    storeGamePath(root() + "/deleted");
+    start();
+    chooseMenuItem("setGameFolderItem");
+    ASSERT_NE(program().folderDialog(), nullptr);
+    EXPECT_EQ(program().folderDialog()->folderList()->path(), QDir::currentPath());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+} // namespace

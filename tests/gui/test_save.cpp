@@ -1,0 +1,141 @@
+// Save from the main window: the script, the hook, the messages, then the keys stored.
+#include "GuiSupport.h"
+#include "core/Settings.h"
+#include "gui/MainWindow.h"
+#include "gui/widgets/KeyBox.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace talvane;
+using talvane::test::FixedClock;
+using talvane::test::kScriptHeader;
+using talvane::test::readBytes;
+using talvane::test::writeBytes;
+
+namespace {
+
+const QByteArray kExec = "\r\nexec Kestrune.cfg\r\n";
+
+class SaveTest : public talvane::test::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        platform::setClock(&m_clock);
+        storeGamePath(game());
+        m_main = start();
+    }
+    void TearDown() override {
+        platform::setClock(nullptr);
+        GuiTest::TearDown();
+    }
+    void save() {
+        messages.clear();
+        QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
+    }
+    QString script() const { return mainFolder() + "/Kestrune.cfg"; }
+    QString autoexec() const { return mainFolder() + "/autoexec.cfg"; }
+
+    MainWindow* m_main = nullptr;
+
+private:
+    FixedClock m_clock;
+};
+
+TEST_F(SaveTest, NothingFilled) {
+    save();
+    EXPECT_EQ(readBytes(script()), kScriptHeader);
+    EXPECT_EQ(messages, QStringList{"File Created"});
+    const QByteArray ini = readBytes(iniPath());
+    EXPECT_EQ(ini.count("=\r\n"), 39);
+    EXPECT_TRUE(ini.contains("[Global]\r\nYes=\r\nNo=\r\nEnemy Weak=\r\n"));
+    EXPECT_FALSE(QFile::exists(autoexec()));
+}
+
+TEST_F(SaveTest, FilledBoxesThenStoredKeys) {
+    box(1)->assign("kp_end");
+    box(39)->assign("F5");
+    box(12)->assign(" ");
+    save();
+    EXPECT_EQ(readBytes(script()),
+              kScriptHeader + "Bind kp_end \"vsay_team PathCleared\"\r\nBind   \"vsay_team NeedEngineer\"\r\n"
+                              "Bind F5 \"vsay GoodGame\"\r\n");
+    EXPECT_EQ(settings::read("Statements", "Path Cleared", "", iniPath()), "kp_end");
+    EXPECT_EQ(settings::read("Requests", "Need a Engineer!", "", iniPath()), " ");
+    EXPECT_EQ(settings::read("Global", "Good Game", "", iniPath()), "F5");
+}
+
+TEST_F(SaveTest, AutoLoadOnlyWhenChosen) {
+    save(); // auto-load is off until the folder dialog says otherwise
+    EXPECT_FALSE(QFile::exists(autoexec()));
+    m_main->useGameFolder(game(), false);
+    save();
+    EXPECT_FALSE(QFile::exists(autoexec()));
+    m_main->useGameFolder(game(), true);
+    writeBytes(autoexec(), "bind x y");
+    save();
+    save();
+    EXPECT_EQ(readBytes(autoexec()), "bind x y" + kExec + kExec);
+    EXPECT_EQ(messages, QStringList{"File Created"});
+}
+
+TEST_F(SaveTest, MissingMainFolderChangesNothing) {
+    m_main->useGameFolder(root() + "/elsewhere", true);
+    const QByteArray iniBefore = readBytes(iniPath());
+    save();
+    EXPECT_EQ(messages, QStringList{"Correct RTCW dir not Set. Reset under Options"});
+    EXPECT_FALSE(QDir(root() + "/elsewhere").exists());
+    EXPECT_EQ(readBytes(iniPath()), iniBefore);
+}
+
+TEST_F(SaveTest, ReadOnlyScriptIsNamedAndKept) {
+    writeBytes(script(), "old binds\r\n");
+    QFile::setPermissions(script(), QFileDevice::ReadOwner);
+    box(1)->assign("q");
+    const QByteArray iniBefore = readBytes(iniPath());
+    save();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("File not Created\n")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(script()))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("read-only"));
+    EXPECT_EQ(readBytes(script()), "old binds\r\n");
+    EXPECT_EQ(readBytes(iniPath()), iniBefore) << "the keys are not stored after a failure";
+}
+
+TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
+    m_main->useGameFolder(game(), true);
+    writeBytes(autoexec(), "exec other.cfg\r\n");
+    QFile::setPermissions(autoexec(), QFileDevice::ReadOwner);
+    save();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(autoexec())));
+    EXPECT_EQ(readBytes(autoexec()), "exec other.cfg\r\n");
+    EXPECT_EQ(readBytes(script()), kScriptHeader) << "the script was already written";
+}
+
+TEST_F(SaveTest, SettingsThatCannotBeStoredAreReported) {
+    writeBytes(iniPath(), "[Options]\r\nini=1\r\n");
+    QFile::setPermissions(iniPath(), QFileDevice::ReadOwner);
+    save();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], "File Created");
+    EXPECT_TRUE(messages[1].contains(QDir::toNativeSeparators(iniPath()))) << messages[1].toStdString();
+    EXPECT_EQ(readBytes(iniPath()), "[Options]\r\nini=1\r\n");
+}
+
+TEST_F(SaveTest, AFolderChosenDuringTheRunIsUsedAtTheNextSave) {
+    const QString other = root() + "/other";
+    QDir().mkpath(other + "/main");
+    m_main->useGameFolder(other + "/", false);
+    save();
+    EXPECT_EQ(readBytes(other + "/main/Kestrune.cfg"), kScriptHeader);
+    EXPECT_EQ(m_main->settingsFile(), other + "/\\main\\Talvane.ini");
+    EXPECT_TRUE(QFile::exists(other + "/main/Talvane.ini"));
+}
+
+} // namespace
