@@ -6,7 +6,80 @@
 namespace talvane::script {
 
 namespace {
+
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+const QByteArray kExecLine = QByteArrayLiteral("exec Kestrune.cfg");
+// The longest key name the game's console reads as one word.
+constexpr int kMaxKeyNameLength = 255;
+// autoexec.cfg is read whole to look for the exec line; a larger one is not touched.
+constexpr qint64 kMaxAutoexecBytes = 8 * 1024 * 1024;
+
+QString withoutBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool isSemicolon(const QString& text) {
+    return withoutBlanks(text) == QLatin1String(";");
+}
+
+// The key name as the script writes it: the semicolon key by the game's name
+// for it, since a bare ";" would end the command; anything else verbatim.
+QString scriptKeyName(const QString& text) {
+    if (!isSemicolon(text))
+        return text;
+    QString name = text;
+    return name.replace(QLatin1Char(';'), QLatin1String("SEMICOLON"));
+}
+
+bool holdsExecLine(const QByteArray& bytes) {
+    for (QByteArray line : bytes.split('\n')) {
+        line = line.trimmed();
+        if (line.compare(kExecLine, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> keyNameProblem(const QString& text) {
+    const QString name = withoutBlanks(text);
+    if (name.isEmpty() || name == QLatin1String(";"))
+        return std::nullopt;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F)
+            return QStringLiteral(
+                "contains a control character (such as a line break), which no key name holds");
+        if (u >= 0x80)
+            return QStringLiteral("contains \"%1\", which the game reads as a blank").arg(c);
+        if (u == u' ')
+            return QStringLiteral("contains a blank, which ends a key name in the game");
+    }
+    if (name.size() > kMaxKeyNameLength)
+        return QStringLiteral("is longer than %1 characters, the most the game reads as one key name")
+            .arg(kMaxKeyNameLength);
+    const QString quoteProblem = QStringLiteral("contains a \" that is not one of two around the whole name");
+    if (name.startsWith(QLatin1Char('"'))) {
+        if (name.size() < 2 || !name.endsWith(QLatin1Char('"')) ||
+            name.mid(1, name.size() - 2).contains(QLatin1Char('"')))
+            return quoteProblem;
+        return std::nullopt; // a quoted word: the game reads it whole
+    }
+    if (name.contains(QLatin1Char('"')))
+        return quoteProblem;
+    if (name.contains(QLatin1Char(';')))
+        return QStringLiteral("contains \";\", which the game reads as the end of a command");
+    for (const char* comment : {"//", "/*"})
+        if (name.contains(QLatin1String(comment)))
+            return QStringLiteral("contains \"%1\", which the game reads as the start of a comment")
+                .arg(QLatin1String(comment));
+    return std::nullopt;
 }
 
 QString scriptPath(const QString& gameDir) {
@@ -29,7 +102,7 @@ QByteArray bindScriptText(const QStringList& keys, const QString& timeText, cons
         // Key names go in verbatim: a box of spaces is a key name too.
         if (keys[box].isEmpty())
             continue;
-        line(QStringLiteral("Bind ") + keys[box] + QStringLiteral(" \"") +
+        line(QStringLiteral("Bind ") + scriptKeyName(keys[box]) + QStringLiteral(" \"") +
              QString::fromLatin1(kCatalogue[box].command) + QLatin1Char('"'));
     }
     return out;
@@ -42,8 +115,16 @@ platform::FileResult writeBindScript(const QString& gameDir, const QStringList& 
     return platform::replaceFile(scriptPath(gameDir), bindScriptText(keys, time, date));
 }
 
-platform::FileResult appendExecLine(const QString& gameDir) {
-    return platform::appendToFile(autoexecPath(gameDir), QByteArrayLiteral("\r\nexec Kestrune.cfg\r\n"));
+platform::FileResult hookIntoAutoexec(const QString& gameDir) {
+    QByteArray bytes;
+    bool exists = false;
+    if (platform::FileResult read =
+            platform::readFile(autoexecPath(gameDir), kMaxAutoexecBytes, &bytes, &exists);
+        !read.ok())
+        return read; // never append blindly to what could not be read
+    if (exists && holdsExecLine(bytes))
+        return {};
+    return platform::appendToFile(autoexecPath(gameDir), kLineEnd + kExecLine + kLineEnd);
 }
 
 } // namespace talvane::script

@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The bind script Kestrune.cfg and the line that hooks it into autoexec.cfg.
 namespace talvane::script {
 
 // The script's bytes: three comment lines, two empty lines, then one bind line
 // per filled box (keys[0] is the first box's text), every line ending in CR LF.
+// A box holding just ";" binds the semicolon key by its name, SEMICOLON.
 QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText);
 
 // Writes gameDir + "\main\Kestrune.cfg", replacing the old script only once
@@ -19,9 +22,17 @@ QByteArray bindScriptText(const QStringList& keys, const QString& timeText, cons
 platform::FileResult writeBindScript(const QString& gameDir, const QStringList& keys,
                                      const platform::Clock& clock = platform::clock());
 
-// Appends an empty line and "exec Kestrune.cfg" to gameDir + "\main\autoexec.cfg",
-// creating it when missing; what is there is never read or changed.
-platform::FileResult appendExecLine(const QString& gameDir);
+// Hooks the script into gameDir + "\main\autoexec.cfg": appends an empty line
+// and "exec Kestrune.cfg", creating the file when missing, unless a line of it
+// already reads "exec Kestrune.cfg" (letter case and surrounding blanks aside).
+// What is there is never changed; a file that cannot be read is not touched.
+platform::FileResult hookIntoAutoexec(const QString& gameDir);
+
+// Why the game's console would not read a box's text as one key name, or
+// nothing when it would. Empty boxes, blanks only and a lone ";" pass; so do
+// a bare word of printable ASCII without '"', ';', "//" or "/*", and a word in
+// quotes, each at most 255 characters once leading and trailing blanks are left out.
+std::optional<QString> keyNameProblem(const QString& text);
 
 QString scriptPath(const QString& gameDir);
 QString autoexecPath(const QString& gameDir);

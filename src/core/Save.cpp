@@ -1,6 +1,7 @@
 #include "Save.h"
 
 #include "BindScript.h"
+#include "Catalogue.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -18,10 +19,35 @@ QString failureMessage(const QString& headline, const QString& path, const platf
         .arg(headline, QDir::toNativeSeparators(platform::nativePath(path)), result.reason);
 }
 
+// The key name as the message shows it: one line, and not too long to read.
+QString shownKeyName(const QString& text) {
+    constexpr int kShownLength = 40;
+    QString shown = text.trimmed();
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QChar::ReplacementCharacter;
+    if (shown.size() > kShownLength)
+        shown = shown.left(kShownLength) + QChar(0x2026);
+    return shown;
+}
+
 } // namespace
+
+std::optional<QString> checkKeys(const QStringList& keys) {
+    for (int box = 0; box < kBoxCount; ++box) {
+        const std::optional<QString> problem = script::keyNameProblem(keys.value(box));
+        if (problem)
+            return QStringLiteral("%1 \u2192 \"%2\": the key name \"%3\" %4. Nothing was saved.")
+                .arg(QString::fromLatin1(kCatalogue[box].section()),
+                     QString::fromLatin1(kCatalogue[box].caption), shownKeyName(keys.value(box)), *problem);
+    }
+    return std::nullopt;
+}
 
 Outcome writeScript(const QString& gameFolder, bool autoLoad, const QStringList& keys,
                     const platform::Clock& clock) {
+    if (const std::optional<QString> refused = checkKeys(keys))
+        return {*refused, false};
     const platform::FileResult script = script::writeBindScript(gameFolder, keys, clock);
     if (!script.ok())
         return {
@@ -30,13 +56,13 @@ Outcome writeScript(const QString& gameFolder, bool autoLoad, const QStringList&
                 : failureMessage(QStringLiteral("File not Created"), script::scriptPath(gameFolder), script),
             false};
     if (autoLoad) {
-        const platform::FileResult hook = script::appendExecLine(gameFolder);
+        const platform::FileResult hook = script::hookIntoAutoexec(gameFolder);
         if (!hook.ok())
             return {hook.error == platform::FileError::PathNotFound
                         ? folderMessage()
                         : failureMessage(QStringLiteral("autoexec.cfg not updated"),
                                          script::autoexecPath(gameFolder), hook),
-                    false};
+                    true}; // the script holds the new keys: remember them all the same
     }
     return {platform::isOrdinaryFile(script::scriptPath(gameFolder)) ? QStringLiteral("File Created")
                                                                      : QStringLiteral("File not Created"),

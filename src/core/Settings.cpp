@@ -18,6 +18,11 @@ QString pathFor(const QString& gameFolder) {
     return gameFolder + QString::fromLatin1(kFileSuffix);
 }
 
+platform::FileResult checkReadable(const QString& file) {
+    QByteArray bytes;
+    return platform::readFile(file, platform::kMaxProfileBytes, &bytes);
+}
+
 QString read(const QString& section, const QString& entry, const QString& defaultValue, const QString& file) {
     QString buffer;
     const int n = platform::getProfileString(section, entry, defaultValue, &buffer, kBufferSize, file);

@@ -23,6 +23,10 @@ inline constexpr char kNo[] = "No";
 // The settings file of a game folder.
 QString pathFor(const QString& gameFolder);
 
+// Whether the file can be read: a missing one can (it holds nothing); one that
+// is too large, unreadable or not an ordinary file cannot, and is never written over.
+platform::FileResult checkReadable(const QString& file);
+
 // Reads one value, at most 2047 characters; whatever cannot be read gives the default.
 QString read(const QString& section, const QString& entry, const QString& defaultValue, const QString& file);
 

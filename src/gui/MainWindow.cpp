@@ -13,6 +13,7 @@
 #include "widgets/TabControl.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -129,6 +130,11 @@ void MainWindow::startUp() {
     setWindowTitle(QStringLiteral("Talvane ") + QString::fromLatin1(kVersionText));
     readGameFolder();
     m_settingsFile = settings::pathFor(m_gameFolder);
+    // Said once: the boxes then start empty, and the file is left as it is.
+    if (const platform::FileResult readable = settings::checkReadable(m_settingsFile); !readable.ok())
+        showMessage(
+            QStringLiteral("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
+                .arg(QDir::toNativeSeparators(platform::nativePath(m_settingsFile)), readable.reason));
     // A flag left on by a run that never shut down is cleared before loading,
     // so stored texts load untranslated.
     if (settings::editingFlagOn(m_settingsFile))

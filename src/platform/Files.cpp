@@ -9,6 +9,10 @@ namespace talvane::platform {
 
 namespace {
 
+QString notOrdinary() {
+    return QStringLiteral("it is not an ordinary file");
+}
+
 FileResult checkWritableTarget(const QString& path) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
@@ -19,6 +23,10 @@ FileResult checkWritableTarget(const QString& path) {
     if (info.isDir())
         return FileResult::failure(FileError::AccessDenied,
                                    QStringLiteral("a folder of that name is in the way"));
+    // A pipe, socket or device (or a link to one) would block or swallow the
+    // write; only ordinary files, or links to them, are written.
+    if (info.exists() && !info.isFile())
+        return FileResult::failure(FileError::AccessDenied, notOrdinary());
     // A file without its owner's write permission is read-only, as the Windows
     // read-only attribute is: honoured even for an administrator (root).
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
@@ -91,7 +99,7 @@ FileResult readFile(const QString& designPath, qint64 maxBytes, QByteArray* byte
     if (info.isSymLink() && !info.exists())
         return FileResult::failure(FileError::AccessDenied, QStringLiteral("the link points to nothing"));
     if (!info.isFile())
-        return FileResult::failure(FileError::AccessDenied, QStringLiteral("it is not a file"));
+        return FileResult::failure(FileError::AccessDenied, notOrdinary());
     if (info.size() > maxBytes)
         return FileResult::failure(FileError::TooLarge,
                                    QStringLiteral("the file is too large (%1 bytes)").arg(info.size()));

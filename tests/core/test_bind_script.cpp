@@ -1,6 +1,9 @@
 // The bind script's exact bytes and the autoexec hook.
 #include "TestSupport.h"
 #include "core/BindScript.h"
+#include "core/Catalogue.h"
+#include "core/Save.h"
+#include "core/Settings.h"
 
 #include <QFile>
 #include <QStringList>
@@ -63,7 +66,7 @@ TEST_F(BindScriptFiles, ReplacesTheScriptEachTime) {
               platform::FileError::PathNotFound);
 }
 
-TEST_F(BindScriptFiles, HookAppendsWithoutReading) {
+TEST_F(BindScriptFiles, HookAppendsTheExecLineOnce) {
     const QString autoexec = mainFolder() + "/autoexec.cfg";
     const QByteArray exec = "\r\nexec Kestrune.cfg\r\n";
     struct Case {
@@ -75,17 +78,106 @@ TEST_F(BindScriptFiles, HookAppendsWithoutReading) {
         {"missing", "<none>", exec},
         {"ends with CR LF", "bind x y\r\n", "bind x y\r\n" + exec},
         {"no line end", "bind x y", "bind x y" + exec},
-        {"already hooked", "exec Kestrune.cfg\r\n", "exec Kestrune.cfg\r\n" + exec},
+        {"already hooked", "exec Kestrune.cfg\r\n", "exec Kestrune.cfg\r\n"},
+        {"hooked in other letters, with blanks", "bind a b\n  EXEC kestrune.CFG \t\nbind c d",
+         "bind a b\n  EXEC kestrune.CFG \t\nbind c d"},
+        {"hooked on the last line, no line end", "x\r\nexec Kestrune.cfg", "x\r\nexec Kestrune.cfg"},
+        {"another script", "exec Kestrune.cfg.bak\r\n", "exec Kestrune.cfg.bak\r\n" + exec},
+        {"a comment", "// exec Kestrune.cfg\r\n", "// exec Kestrune.cfg\r\n" + exec},
     };
     for (const Case& c : cases) {
         QFile::remove(autoexec);
         if (c.before != "<none>")
             writeBytes(autoexec, c.before);
-        ASSERT_TRUE(script::appendExecLine(game()).ok());
+        ASSERT_TRUE(script::hookIntoAutoexec(game()).ok()) << c.name;
+        ASSERT_TRUE(script::hookIntoAutoexec(game()).ok()) << c.name;
         EXPECT_EQ(readBytes(autoexec), c.after) << c.name;
     }
-    ASSERT_TRUE(script::appendExecLine(game()).ok());
-    EXPECT_EQ(readBytes(autoexec), "exec Kestrune.cfg\r\n" + exec + exec);
+    // A file that cannot be read for the check is a failure, never a blind append.
+    const QByteArray huge(9 * 1024 * 1024, 'x');
+    writeBytes(autoexec, huge);
+    EXPECT_EQ(script::hookIntoAutoexec(game()).error, platform::FileError::TooLarge);
+    EXPECT_EQ(readBytes(autoexec), huge);
+}
+
+// What a box may hold: each text either refuses Save with the reason, or gives
+// the exact line the game reads for it.
+TEST_F(BindScriptFiles, KeyNamesTheGameCannotReadRefuseTheSave) {
+    const FixedClock clock;
+    const QString command = QString::fromLatin1(kCatalogue[0].command);
+    const auto line = [&command](const QString& key) {
+        return QString("Bind " + key + " \"" + command + "\"\r\n").toLatin1();
+    };
+    const QString semicolon = "contains \";\", which the game reads as the end of a command";
+    const QString comment = "contains \"%1\", which the game reads as the start of a comment";
+    const QString quote = "contains a \" that is not one of two around the whole name";
+    const QString blank = "contains a blank, which ends a key name in the game";
+    const QString control = "contains a control character (such as a line break), which no key name holds";
+    const QString longer = "is longer than 255 characters, the most the game reads as one key name";
+    struct Case {
+        QString text;
+        QString problem;  // empty: saved
+        QByteArray bytes; // the line written when saved
+    };
+    const Case cases[] = {
+        {"f5;quit", semicolon, {}},
+        {"f5;unbindall", semicolon, {}},
+        {"/*", comment.arg("/*"), {}},
+        {"a//b", comment.arg("//"), {}},
+        {"\"", quote, {}},
+        {"a\"b", quote, {}},
+        {"\"a", quote, {}},
+        {"\"a\"b\"", quote, {}},
+        {"j k", blank, {}},
+        {"j\tk", control, {}},
+        {QString::fromUtf8("j\u00e9"),
+         QString::fromUtf8("contains \"\u00e9\", which the game reads as a blank"),
+         {}},
+        {QString::fromUtf8("\"\u00e9\""),
+         QString::fromUtf8("contains \"\u00e9\", which the game reads as a blank"),
+         {}},
+        {"f5\nquit", control, {}},
+        {QString(1100, 'x'), longer, {}},
+        {QString(256, 'x'), longer, {}},
+        {QString(255, 'x'), {}, line(QString(255, 'x'))},
+        {";", {}, line("SEMICOLON")},
+        {" ; ", {}, line(" SEMICOLON ")},
+        {"\";\"", {}, line("\";\"")},
+        {"\"1\"", {}, line("\"1\"")},
+        {"\"/*\"", {}, line("\"/*\"")},
+        {"kp_end", {}, line("kp_end")},
+        {" F5 ", {}, line(" F5 ")},
+        {"   ", {}, line("   ")},
+        {"~", {}, line("~")},
+        {"", {}, ""},
+    };
+    const QString script = mainFolder() + "/Kestrune.cfg";
+    for (const Case& c : cases) {
+        QFile::remove(script);
+        const save::Outcome outcome = save::writeScript(game(), true, boxes({{1, c.text}}), clock);
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(outcome.message, "File Created") << c.text;
+            EXPECT_EQ(readBytes(script), kScriptHeader + c.bytes) << c.text;
+            continue;
+        }
+        QString shown = c.text.trimmed()
+                            .replace('\n', QChar::ReplacementCharacter)
+                            .replace('\t', QChar::ReplacementCharacter);
+        if (shown.size() > 40)
+            shown = shown.left(40) + QChar(0x2026);
+        EXPECT_EQ(outcome.message, QString::fromUtf8("Statements \u2192 \"Path Cleared\": the key name \"") +
+                                       shown + "\" " + c.problem + ". Nothing was saved.")
+            << c.text;
+        EXPECT_FALSE(outcome.storeKeys) << c.text;
+        EXPECT_FALSE(QFile::exists(script)) << c.text;
+        EXPECT_FALSE(QFile::exists(mainFolder() + "/autoexec.cfg")) << c.text;
+    }
+    // The first box that fails is named, by its tab and caption.
+    QFile::remove(script);
+    EXPECT_EQ(save::writeScript(game(), false, boxes({{39, "k;quit"}, {38, "a b"}, {1, "q"}}), clock).message,
+              QString::fromUtf8("Global \u2192 \"Hold Fire\": the key name \"a b\" ") + blank +
+                  ". Nothing was saved.");
+    EXPECT_FALSE(QFile::exists(script));
 }
 
 } // namespace

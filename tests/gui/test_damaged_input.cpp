@@ -63,8 +63,17 @@ TEST_F(DamagedInputTest, DamagedSettingsFile) {
         storeGamePath(game());
         damage(iniPath(), kind);
         const QByteArray before = fingerprint(iniPath());
+        messages.clear();
         MainWindow* main = start();
         EXPECT_TRUE(main->isVisible()) << int(kind);
+        if (kind == Damage::Garbage) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|');
+        } else {
+            ASSERT_EQ(messages.size(), 1) << int(kind) << ": said once at start";
+            EXPECT_TRUE(messages[0].startsWith("Keys not loaded\n\n" + QDir::toNativeSeparators(iniPath()) +
+                                               " could not be read: "))
+                << messages[0];
+        }
         for (int i = 1; i <= 39; ++i)
             EXPECT_EQ(box(i)->text(), "") << int(kind);
         box(1)->assign("F5");

@@ -81,6 +81,27 @@ TEST_F(KeyBoxTest, PastedTextIsTakenWhole) {
     EXPECT_EQ(box(3)->text(), "") << "a paste that does not fit is refused whole";
 }
 
+TEST_F(KeyBoxTest, NoLineBreakOrControlCharacterGetsIn) {
+    start();
+    box(2)->setFocus();
+    QTest::keyClicks(box(2), "f5");
+    for (const char* pasted : {"\nquit", "a\r\nb", "\t", "x\x01"}) {
+        QApplication::clipboard()->setText(pasted);
+        box(2)->paste();
+        EXPECT_EQ(box(2)->text(), QString("f5")) << "pasted " << pasted;
+    }
+    // A stored value holding one loads as it is, and can still be edited away.
+    unloadAll();
+    writeBytes(iniPath(), "[Statements]\r\nEnemy Weak!=a\tb\r\n");
+    start();
+    ASSERT_EQ(box(2)->text(), "a\tb");
+    box(2)->setFocus();
+    box(2)->end(false);
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    EXPECT_EQ(box(2)->text(), "a");
+}
+
 TEST_F(KeyBoxTest, TypingOverTheTranslatedNameGivesItAgain) {
     start();
     type(1, "1");

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/widgets/TabControl.h"
 #include "platform/Clock.h"
 
 #include <QDir>
@@ -79,7 +80,7 @@ TEST_F(SaveTest, AutoLoadOnlyWhenChosen) {
     writeBytes(autoexec(), "bind x y");
     save();
     save();
-    EXPECT_EQ(readBytes(autoexec()), "bind x y" + kExec + kExec);
+    EXPECT_EQ(readBytes(autoexec()), "bind x y" + kExec) << "hooked once, however often Save runs";
     EXPECT_EQ(messages, QStringList{"File Created"});
 }
 
@@ -110,12 +111,49 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
     m_main->useGameFolder(game(), true);
     writeBytes(autoexec(), "exec other.cfg\r\n");
     QFile::setPermissions(autoexec(), QFileDevice::ReadOwner);
+    box(1)->assign("q");
     save();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n")) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(autoexec())));
     EXPECT_EQ(readBytes(autoexec()), "exec other.cfg\r\n");
-    EXPECT_EQ(readBytes(script()), kScriptHeader) << "the script was already written";
+    EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind q \"vsay_team PathCleared\"\r\n")
+        << "the script was already written";
+    EXPECT_EQ(settings::read("Statements", "Path Cleared", "", iniPath()), "q")
+        << "the keys the script holds are remembered";
+
+    // When storing fails too, that is said after the hook's message.
+    QFile::setPermissions(iniPath(), QFileDevice::ReadOwner);
+    box(1)->assign("w");
+    save();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n"));
+    EXPECT_TRUE(messages[1].startsWith("Keys not remembered\n")) << messages[1];
+}
+
+TEST_F(SaveTest, AKeyNameTheGameCannotReadSavesNothing) {
+    box(1)->assign("q");
+    save();
+    m_main->useGameFolder(game(), true);
+    const QByteArray scriptBefore = readBytes(script()), iniBefore = readBytes(iniPath());
+    QTest::mouseClick(m_main->tabs()->tab(1), Qt::LeftButton); // Requests
+    QTest::mouseClick(box(11), Qt::LeftButton);
+    QTest::keyClicks(box(11), "k;quit");
+    save();
+    EXPECT_EQ(messages,
+              QStringList{QString::fromUtf8(
+                  "Requests \u2192 \"I need backup!\": the key name \"k;quit\" contains \";\", which the "
+                  "game reads as the end of a command. Nothing was saved.")});
+    EXPECT_EQ(readBytes(script()), scriptBefore);
+    EXPECT_EQ(readBytes(iniPath()), iniBefore);
+    EXPECT_FALSE(QFile::exists(autoexec()));
+    // A lone semicolon binds the semicolon key by its name and is remembered as typed.
+    box(11)->selectAll();
+    QTest::keyClicks(box(11), ";");
+    save();
+    EXPECT_EQ(messages, QStringList{"File Created"});
+    EXPECT_TRUE(readBytes(script()).endsWith("Bind SEMICOLON \"vsay_team NeedBackup\"\r\n"));
+    EXPECT_EQ(settings::read("Requests", "I Need Backup!", "", iniPath()), ";");
 }
 
 TEST_F(SaveTest, SettingsThatCannotBeStoredAreReported) {

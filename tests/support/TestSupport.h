@@ -32,6 +32,11 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
 inline void PrintTo(const QString& text, std::ostream* os) {
     PrintTo(text.toUtf8(), os);
 }
+// For messages after an assertion (EXPECT_EQ(...) << text).
+inline std::ostream& operator<<(std::ostream& os, const QString& text) {
+    PrintTo(text, &os);
+    return os;
+}
 
 namespace talvane::test {
 

@@ -3,12 +3,20 @@
 #include <QFocusEvent>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace talvane {
 
 namespace {
 
-// Refuses typing or pasting that would grow the text past the limit. A text
-// already longer (assigned by the program) may still shrink.
+qsizetype controlCharacters(const QString& text) {
+    return std::count_if(text.begin(), text.end(),
+                         [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+// Refuses typing or pasting that would grow the text past the limit or bring
+// in a control character such as a line break. A text the program assigned
+// that is already longer, or holds one, may still shrink.
 class TypingLimit : public QValidator {
 public:
     explicit TypingLimit(KeyBox* box) : QValidator(box), m_box(box) {}
@@ -16,8 +24,10 @@ public:
     State validate(QString& input, int&) const override {
         if (m_box->isAssigning())
             return Acceptable;
-        const int limit = std::max<int>(KeyBox::kTypingLimit, m_box->acceptedLength());
-        return input.size() > limit ? Invalid : Acceptable;
+        const QString& before = m_box->acceptedText();
+        if (input.size() > std::max<qsizetype>(KeyBox::kTypingLimit, before.size()))
+            return Invalid;
+        return controlCharacters(input) > controlCharacters(before) ? Invalid : Acceptable;
     }
 
 private:
@@ -34,8 +44,7 @@ KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
     bold.setBold(true);
     setFont(bold);
     // Connected first, so the length is current before anyone else reacts.
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_acceptedLength = int(text.size()); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_acceptedText = text; });
 }
 
 void KeyBox::assign(const QString& text) {

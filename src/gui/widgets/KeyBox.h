@@ -4,8 +4,8 @@
 
 namespace talvane {
 
-// A key entry box: the user types or pastes at most 15 characters, while a
-// text the program assigns is kept whole (a longer stored value loads and is
+// A key entry box: the user types or pastes at most 15 characters and no
+// control characters, while a text the program assigns is kept whole (a longer stored value loads and is
 // stored back unchanged). Getting the focus selects the whole text.
 class KeyBox : public QLineEdit {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     void assign(const QString& text);
 
     bool isAssigning() const { return m_assigning; }
-    int acceptedLength() const { return m_acceptedLength; }
+    const QString& acceptedText() const { return m_acceptedText; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -28,7 +28,7 @@ protected:
 private:
     bool m_assigning = false;
     bool m_selectOnRelease = false;
-    int m_acceptedLength = 0;
+    QString m_acceptedText;
 };
 
 } // namespace talvane

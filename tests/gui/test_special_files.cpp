@@ -1,0 +1,122 @@
+// What stands where Save writes may be no ordinary file: a pipe, a device, or a
+// link. Nothing blocks, nothing is replaced, and the player is told which file.
+#include "GuiSupport.h"
+#include "core/Settings.h"
+#include "gui/MainWindow.h"
+#include "gui/widgets/KeyBox.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace talvane;
+using talvane::test::FixedClock;
+using talvane::test::kScriptHeader;
+using talvane::test::readBytes;
+using talvane::test::writeBytes;
+
+namespace {
+
+class SpecialFilesTest : public talvane::test::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        platform::setClock(&m_clock);
+        storeGamePath(game());
+    }
+    void TearDown() override {
+        platform::setClock(nullptr);
+        GuiTest::TearDown();
+    }
+    static void makeFifo(const QString& path) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
+    static bool isFifo(const QString& path) {
+        struct stat st {};
+        return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    }
+    void save(MainWindow* main) {
+        messages.clear();
+        QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+    }
+    QString script() const { return mainFolder() + "/Kestrune.cfg"; }
+    QString autoexec() const { return mainFolder() + "/autoexec.cfg"; }
+    static QString named(const QString& path) { return QDir::toNativeSeparators(path); }
+
+private:
+    FixedClock m_clock;
+};
+
+TEST_F(SpecialFilesTest, APipeForTheHookIsRefusedAndTheKeysKept) {
+    makeFifo(autoexec());
+    MainWindow* main = start();
+    main->useGameFolder(game(), true);
+    box(1)->assign("q");
+    save(main);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n\n" + named(autoexec()))) << messages[0];
+    EXPECT_TRUE(messages[0].contains("is not an ordinary file")) << messages[0];
+    EXPECT_TRUE(isFifo(autoexec()));
+    EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind q \"vsay_team PathCleared\"\r\n");
+    EXPECT_EQ(settings::read("Statements", "Path Cleared", "", iniPath()), "q");
+}
+
+TEST_F(SpecialFilesTest, APipeOrDeviceForTheScriptIsRefusedAndLeftThere) {
+    MainWindow* main = start();
+    makeFifo(script());
+    save(main);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("File not Created\n\n" + named(script()))) << messages[0];
+    EXPECT_TRUE(messages[0].contains("is not an ordinary file")) << messages[0];
+    EXPECT_TRUE(isFifo(script())) << "never replaced by the new script";
+
+    QFile::remove(script());
+    ASSERT_TRUE(QFile::link("/dev/null", script()));
+    save(main);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("is not an ordinary file")) << messages[0];
+    EXPECT_EQ(QFileInfo(script()).symLinkTarget(), "/dev/null");
+}
+
+TEST_F(SpecialFilesTest, ALinkToAnOrdinaryFileIsWrittenThrough) {
+    const QString synced = root() + "/synced/Kestrune.cfg";
+    writeBytes(synced, "old\r\n");
+    ASSERT_TRUE(QFile::link(synced, script()));
+    const QString pipe = root() + "/pipe";
+    makeFifo(pipe);
+    ASSERT_TRUE(QFile::link(pipe, autoexec()));
+    MainWindow* main = start();
+    main->useGameFolder(game(), true);
+    save(main);
+    EXPECT_EQ(readBytes(synced), kScriptHeader);
+    EXPECT_TRUE(QFileInfo(script()).isSymLink());
+    ASSERT_EQ(messages.size(), 1) << "a link to a pipe is refused like the pipe";
+    EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated")) << messages[0];
+    EXPECT_TRUE(isFifo(pipe));
+}
+
+TEST_F(SpecialFilesTest, APipeForTheSettingsIsNamedOnceAtStartAndNeverRead) {
+    makeFifo(iniPath());
+    MainWindow* main = start();
+    EXPECT_EQ(messages,
+              QStringList{"Keys not loaded\n\n" + named(iniPath()) +
+                          " could not be read: it is not an ordinary file. Talvane leaves it as it is."});
+    messages.clear();
+    box(1)->setFocus();
+    QTest::keyClicks(box(1), "1");
+    EXPECT_EQ(box(1)->text(), "1") << "the editing flag cannot be read, so nothing is translated";
+    EXPECT_TRUE(messages.isEmpty()) << "keystrokes stay silent";
+    save(main);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], "File Created");
+    EXPECT_TRUE(messages[1].startsWith("Keys not remembered\n\n" + named(iniPath()))) << messages[1];
+    main->close();
+    EXPECT_TRUE(isFifo(iniPath()));
+}
+
+} // namespace
