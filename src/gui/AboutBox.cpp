@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace talvane {
 
@@ -47,7 +46,7 @@ QString dwordText(const QByteArray& bytes) {
 AboutBox::AboutBox() {
     setUpWindow(this, "aboutBox", QString(), MinimiseButton::No, Qt::Dialog);
     setFixedSize(tw(5730), tw(3555));
-    move(screen()->availableGeometry().center() - rect().center());
+    placeCentred(this);
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("icon"));

@@ -14,14 +14,13 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace talvane {
 
 FolderDialog::FolderDialog() {
     setUpWindow(this, "folderDialog", QStringLiteral("RTCW Options"));
     setFixedSize(tw(4590), tw(3375));
-    move(screen()->availableGeometry().center() - rect().center());
+    placeCentred(this);
 
     auto* folderFrame = new QGroupBox(QStringLiteral("RTCW Directory"), this);
     folderFrame->setObjectName(QStringLiteral("folderFrame"));

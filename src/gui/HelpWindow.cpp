@@ -63,8 +63,8 @@ void addRule(QWidget* parent, const char* name, int top) {
 
 HelpWindow::HelpWindow() {
     setUpWindow(this, "helpWindow", QStringLiteral("Help Using Talvane"));
-    setGeometry(twRect(1545, 1515, 5550, 8655));
     setFixedSize(tw(5550), tw(8655));
+    placeOnScreen(this, QPoint(tw(1545), tw(1515)));
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));

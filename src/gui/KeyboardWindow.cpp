@@ -32,8 +32,8 @@ QString spokenName(const KeyboardKey& key) {
 
 KeyboardWindow::KeyboardWindow() {
     setUpWindow(this, "keyboardWindow", QStringLiteral("KeyBoard"), MinimiseButton::Yes);
-    setGeometry(twRect(9075, 915, 6030, 2010));
     setFixedSize(tw(6030), tw(2010));
+    placeOnScreen(this, QPoint(tw(9075), tw(915)));
 
     const QPalette face = facePalette();
     for (int i = 0; i < kKeyboardKeyCount; ++i) {

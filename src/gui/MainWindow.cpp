@@ -18,7 +18,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace talvane {
 
@@ -77,7 +76,7 @@ MainWindow::MainWindow() {
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    placeCentred(this);
 }
 
 void MainWindow::buildRows() {

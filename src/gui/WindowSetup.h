@@ -12,6 +12,13 @@ enum class MinimiseButton { No, Yes };
 void setUpWindow(QWidget* window, const char* objectName, const QString& caption,
                  MinimiseButton minimise = MinimiseButton::No, Qt::WindowType kind = Qt::Window);
 
+// Puts a window of its final size at a position, or, where part of it would
+// lie outside the screen's available area (a small screen, a large scale),
+// just inside that area.
+void placeOnScreen(QWidget* window, QPoint position);
+// The same for a window centred on the screen.
+void placeCentred(QWidget* window);
+
 // Makes a caption's font a little smaller until it fits its control, for where
 // the fonts at hand are wider than those the layout was made for.
 void fitCaption(QWidget* widget);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 using namespace talvane;
@@ -66,6 +67,26 @@ TEST_F(KeyBoxTest, KeypadTranslationFollowsTheFlag) {
         EXPECT_EQ(marks(), c.marked) << c.flag << " " << c.typed;
         unloadAll();
         QFile::remove(iniPath());
+    }
+}
+
+// What a keypad key types becomes a name that marks that keypad key, and no other.
+TEST_F(KeyBoxTest, EveryKeypadCharacterMarksItsKeypadKey) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"1", "Keypad 1"},     {"2", "Keypad 2"},      {"3", "Keypad 3"},     {"4", "Keypad 4"},
+        {"5", "Keypad 5"},     {"6", "Keypad 6"},      {"7", "Keypad 7"},     {"8", "Keypad 8"},
+        {"9", "Keypad 9"},     {"0", "Keypad 0"},      {"-", "Keypad Minus"}, {"+", "Keypad Plus"},
+        {"/", "Keypad Slash"}, {".", "Keypad Period"},
+    };
+    start();
+    for (const auto& [typed, spoken] : keys) {
+        if (KeyboardWindow* keyboard = program().keyboardWindow())
+            keyboard->close();
+        type(3, typed);
+        EXPECT_NE(box(3)->text(), typed) << typed << " is translated";
+        const QList<int> marked = marks();
+        ASSERT_EQ(marked.size(), 1) << typed;
+        EXPECT_EQ(program().keyboardWindow()->button(marked[0])->accessibleName(), spoken) << typed;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QSet>
 
 using namespace talvane;
+using talvane::test::readBytes;
 
 namespace {
 
@@ -30,26 +31,34 @@ protected:
     MainWindow* m_main = nullptr;
 };
 
-TEST_F(KeyboardTest, EachNameMarksExactlyItsButton) {
+// The checked-in list of the 88 names, each with the key it marks and that key's caption.
+TEST_F(KeyboardTest, EachNameMarksExactlyItsKey) {
+    const QList<QByteArray> lines = readBytes(TALVANE_TEST_DATA "/keyboard-keys.tsv").split('\n');
     int names = 0;
-    QSet<int> buttons;
-    for (int i = 0; i < kKeyboardKeyCount; ++i) {
-        if (!kKeyboardKeys[i].name)
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty() || line.startsWith('#'))
             continue;
+        const QList<QByteArray> fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 3) << line;
+        const int index = fields[0].toInt();
+        const QString name = QString::fromLatin1(fields[1]);
         ++names;
         if (KeyboardWindow* open = program().keyboardWindow())
             open->close();
-        check(QString::fromLatin1(kKeyboardKeys[i].name));
+        check(name);
         KeyboardWindow* keyboard = program().keyboardWindow();
-        ASSERT_NE(keyboard, nullptr) << kKeyboardKeys[i].name;
-        for (int j = 0; j < kKeyboardKeyCount; ++j)
-            EXPECT_EQ(keyboard->isMarked(j), i == j) << kKeyboardKeys[i].name << " / button " << j;
-        EXPECT_EQ(keyboard->button(i)->palette().color(QPalette::Button), QColor(192, 0, 0));
-        EXPECT_EQ(keyboard->button(i)->accessibleDescription(), "bound");
-        buttons.insert(i);
+        ASSERT_NE(keyboard, nullptr) << name;
+        for (int key = 0; key < kKeyboardKeyCount; ++key)
+            EXPECT_EQ(keyboard->isMarked(key), key == index) << name << " / key " << key;
+        EXPECT_EQ(keyboard->button(index)->text(), QString::fromLatin1(fields[2])) << name;
+        EXPECT_EQ(keyboard->button(index)->palette().color(QPalette::Button), QColor(192, 0, 0)) << name;
+        EXPECT_EQ(keyboard->button(index)->accessibleDescription(), "bound") << name;
     }
     EXPECT_EQ(names, 88);
-    EXPECT_EQ(buttons.size(), 88);
+    int named = 0;
+    for (const KeyboardKey& key : kKeyboardKeys)
+        named += key.name ? 1 : 0;
+    EXPECT_EQ(named, names) << "a name the list does not know";
 }
 
 TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {

@@ -47,6 +47,31 @@ private:
     FixedClock m_clock;
 };
 
+// A player's 39 keys, typed tab by tab (the 14 keypad characters among them,
+// translated as typing translates them), and the two files the game and the
+// next start read, compared whole with checked-in copies.
+TEST_F(SaveTest, TypedKeysGiveExactlyTheseFiles) {
+    const char* typed[39] = {"1",  "2",  "3",  "4",   "5",   "6",   "7",     "8",     "9",  "0",
+                             "-",  "+",  "/",  ".",   "F1",  "F2",  "F3",    "F4",    "F5", "F6",
+                             "F7", "F8", "F9", "F10", "F11", "F12", "q",     "w",     "e",  "r",
+                             "t",  "y",  "u",  "i",   "o",   "p",   "space", "\"1\"", ";"};
+    for (int number = 1; number <= 39; ++number) {
+        if (!box(number)->isVisible()) {
+            int tab = 0;
+            while (m_main->tabs()->page(tab) != box(number)->parentWidget())
+                ++tab;
+            QTest::mouseClick(m_main->tabs()->tab(tab), Qt::LeftButton);
+        }
+        ASSERT_TRUE(box(number)->isVisible()) << number;
+        QTest::mouseClick(box(number), Qt::LeftButton);
+        QTest::keyClicks(box(number), typed[number - 1]);
+    }
+    save();
+    EXPECT_EQ(messages, QStringList{"File Created"});
+    EXPECT_EQ(readBytes(script()), readBytes(TALVANE_TEST_DATA "/expected/Kestrune.cfg"));
+    EXPECT_EQ(readBytes(iniPath()), readBytes(TALVANE_TEST_DATA "/expected/Talvane.ini"));
+}
+
 TEST_F(SaveTest, NothingFilled) {
     save();
     EXPECT_EQ(readBytes(script()), kScriptHeader);

@@ -37,6 +37,10 @@ inline std::ostream& operator<<(std::ostream& os, const QString& text) {
     PrintTo(text, &os);
     return os;
 }
+inline std::ostream& operator<<(std::ostream& os, const QByteArray& bytes) {
+    PrintTo(bytes, &os);
+    return os;
+}
 
 namespace talvane::test {
 

@@ -12,10 +12,18 @@ namespace talvane {
 
 namespace {
 
-// Screen readers hear each header as a page tab, and which one is selected.
+// Screen readers hear each header as a page tab, and which one is selected;
+// its default action selects it.
 class TabButtonAccessible : public QAccessibleWidget {
 public:
     explicit TabButtonAccessible(TabButton* button) : QAccessibleWidget(button, QAccessible::PageTab) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<TabButton*>(widget())->click();
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
@@ -34,17 +42,34 @@ public:
 QAccessibleInterface* tabAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("talvane::TabButton") && object->isWidgetType())
         return new TabButtonAccessible(static_cast<TabButton*>(object));
+    if (className == QLatin1String("talvane::TabControl") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::PageTabList);
     return nullptr;
+}
+
+void installAccessibleFactory() {
+    static const bool installed = (QAccessible::installFactory(tabAccessibleFactory), true);
+    Q_UNUSED(installed);
+}
+
+void announceSelection(TabButton* tab) {
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(tab, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
 
 TabButton::TabButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
-    static const bool installed = (QAccessible::installFactory(tabAccessibleFactory), true);
-    Q_UNUSED(installed);
+    installAccessibleFactory();
     setText(caption);
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void TabButton::nextCheckState() {
+    // A click selects the tab (on press); its release must not unselect it again.
 }
 
 void TabButton::setFocusMark(bool on) {
@@ -72,6 +97,7 @@ void TabButton::paintEvent(QPaintEvent*) {
 
 TabControl::TabControl(int tabsPerRow, int rowHeight, QWidget* parent)
     : QWidget(parent), m_tabsPerRow(tabsPerRow), m_rowHeight(rowHeight) {
+    installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Tabs"));
     const auto cycle = [this](int step) {
@@ -110,10 +136,12 @@ void TabControl::setCurrentIndex(int index) {
     if (m_current >= 0) {
         m_tabs[m_current]->setChecked(false);
         m_pages[m_current]->hide();
+        announceSelection(m_tabs[m_current]);
     }
     m_current = index;
     m_tabs[index]->setChecked(true);
     m_pages[index]->show();
+    announceSelection(m_tabs[index]);
     updateFocusMark();
 }
 
