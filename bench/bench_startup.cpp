@@ -1,5 +1,9 @@
-// Start-up to the first painted frame: a bare Qt window against Talvane with a
-// full settings file and the keyboard shown. Median wall time and peak RSS.
+// Start-up to the first painted frame: a bare Qt window, a window with the same
+// 39 filled rows on five tabs and no logic, and Talvane with all 39 keys stored
+// and the keyboard shown. Median wall time and peak RSS, each started in turn.
+#include "core/Catalogue.h"
+#include "core/Settings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,27 +25,36 @@ namespace {
 struct Figures {
     double medianMs;
     double peakRssMiB;
+    int filledBoxes; // what the probe found loaded, from its exit status; -1 when it did not run
 };
 
 Figures run(const QString& program, int runs) {
     std::vector<double> times;
     long maxRss = 0;
+    int filled = -1;
     const QByteArray path = program.toLocal8Bit();
     for (int i = 0; i < runs; ++i) {
         char* args[] = {const_cast<char*>(path.constData()), nullptr};
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
-        if (posix_spawn(&pid, path.constData(), nullptr, nullptr, args, environ) != 0)
-            return {-1, -1};
+        // The programs' own chatter on stderr is not part of the figures.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawn(&pid, path.constData(), &quiet, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0)
+            return {-1, -1, -1};
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
+        filled = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         maxRss = std::max(maxRss, usage.ru_maxrss);
     }
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], maxRss / 1024.0};
+    return {times[times.size() / 2], maxRss / 1024.0, filled};
 }
 
 } // namespace
@@ -61,27 +75,37 @@ int main(int argc, char** argv) {
     store.write("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" + game.toLocal8Bit() +
                 "\"\n");
     store.close();
-    QFile ini(game + QStringLiteral("/main/Talvane.ini"));
-    ini.open(QIODevice::WriteOnly);
-    QByteArray text = "[Options]\r\nini=0\r\nShow KeyBoard=Yes\r\n";
-    const char* sections[] = {"Statements", "Requests", "Commands", "Talk", "Global"};
-    for (const char* section : sections) {
-        text += QByteArray("[") + section + "]\r\n";
-        for (int k = 0; k < 8; ++k)
-            text += "Key" + QByteArray::number(k) + "=" + QByteArray(1, char('a' + k)) + "\r\n";
+    // All 39 keys under their real entries, each a name that marks a key, and the keyboard shown.
+    const QString ini = talvane::settings::pathFor(game);
+    QStringList keys;
+    for (int box = 0; box < talvane::kBoxCount; ++box)
+        keys << (box < 12 ? QStringLiteral("F%1").arg(box + 1) : QString(QChar(u'a' + (box - 12) % 26)));
+    if (!talvane::settings::storeKeys(keys, ini).ok() ||
+        !talvane::settings::storeKeyboardShown(true, ini).ok()) {
+        std::fprintf(stderr, "bench_startup: cannot write %s\n", qPrintable(ini));
+        return 1;
     }
-    ini.write(text);
-    ini.close();
 
     const QString here = QCoreApplication::applicationDirPath();
     const Figures bare = run(here + QStringLiteral("/bare_window_first_frame"), runs);
+    const Figures rows = run(here + QStringLiteral("/rows_window_first_frame"), runs);
     const Figures talvane = run(here + QStringLiteral("/talvane_first_frame"), runs);
-    std::printf("Start-up to first frame (%s, %d runs):\n",
+    // A Talvane that loaded fewer boxes than were stored measured another scene.
+    if (talvane.filledBoxes != talvane::kBoxCount || rows.filledBoxes != talvane::kBoxCount) {
+        std::fprintf(stderr,
+                     "bench_startup: Talvane loaded %d and the rows window %d of the %d stored keys\n",
+                     talvane.filledBoxes, rows.filledBoxes, talvane::kBoxCount);
+        return 1;
+    }
+    std::printf("Start-up to first frame (%s, %d runs each):\n",
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "X11" : "offscreen", runs);
-    std::printf("  bare Qt window: median %.1f ms, peak RSS %.1f MiB\n", bare.medianMs, bare.peakRssMiB);
-    std::printf("  Talvane:        median %.1f ms, peak RSS %.1f MiB\n", talvane.medianMs,
-                talvane.peakRssMiB);
-    std::printf("  ratio: %.2f (time), %.2f (memory)\n", talvane.medianMs / bare.medianMs,
-                talvane.peakRssMiB / bare.peakRssMiB);
+    const auto line = [](const char* name, const Figures& f) {
+        std::printf("  %-36s median %6.1f ms, peak RSS %5.1f MiB\n", name, f.medianMs, f.peakRssMiB);
+    };
+    line("bare Qt window:", bare);
+    line("39 rows on five tabs, no logic:", rows);
+    line("Talvane, 39 keys, keyboard shown:", talvane);
+    std::printf("  Talvane / rows window: %.2f (time), %.2f (memory)\n", talvane.medianMs / rows.medianMs,
+                talvane.peakRssMiB / rows.peakRssMiB);
     return 0;
 }

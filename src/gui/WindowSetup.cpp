@@ -44,7 +44,9 @@ void setUpWindow(QWidget* window, const char* objectName, const QString& caption
     static const QIcon icon = [] {
         initResources();
         QIcon i;
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
+        // The sizes a title bar, task bar or window switcher asks for; every
+        // one is decoded when a window shows, so the launcher sizes stay out.
+        for (int size : {16, 24, 32, 48, 64})
             i.addFile(QStringLiteral(":/icons/talvane-%1.png").arg(size), QSize(size, size));
         return i;
     }();

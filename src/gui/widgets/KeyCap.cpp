@@ -1,5 +1,6 @@
 #include "KeyCap.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace talvane {
@@ -24,18 +25,54 @@ void KeyCap::paintEvent(QPaintEvent*) {
     }
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect inside = r.adjusted(1, 1, -1, -1);
-    QFont f = font();
-    QString caption = text();
+    if (!m_fitted)
+        fitCaption(inside);
+    painter.setFont(m_fittedFont);
+    painter.drawText(inside, Qt::AlignCenter, m_fittedCaption);
+}
+
+namespace {
+
+// A caption's width from its characters' advances: close enough to choose a
+// size, and without the full text layout a measured string costs.
+int captionWidth(const QFontMetrics& metrics, const QString& caption) {
+    int width = 0;
+    for (const QChar c : caption)
+        width += metrics.horizontalAdvance(c);
+    return width;
+}
+
+// One font object per size for all caps, so the font engine behind each is
+// looked up once, not once per cap.
+QFont sharedFont(const QFont& base, int pixelSize) {
+    static QHash<QString, QFont> fonts;
+    const QString key = base.key() + QLatin1Char('/') + QString::number(pixelSize);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        QFont font = base;
+        font.setPixelSize(pixelSize);
+        // Captions are plain ASCII: no fallback fonts to look up for them.
+        font.setStyleStrategy(QFont::NoFontMerging);
+        found = fonts.insert(key, font);
+    }
+    return *found;
+}
+
+} // namespace
+
+// Measured once: a cap's size and caption never change.
+void KeyCap::fitCaption(const QRect& inside) {
+    m_fittedCaption = text();
+    int width = 0;
     for (int size = m_pixelSize;; --size) {
-        f.setPixelSize(size);
-        if (QFontMetrics(f).horizontalAdvance(caption) <= inside.width() || size <= 5)
+        m_fittedFont = sharedFont(font(), size);
+        width = captionWidth(QFontMetrics(m_fittedFont), m_fittedCaption);
+        if (width <= inside.width() || size <= 5)
             break;
     }
-    if (QFontMetrics(f).horizontalAdvance(caption) > inside.width() &&
-        inside.height() > 2 * QFontMetrics(f).height())
-        caption.insert((caption.size() + 1) / 2, QLatin1Char('\n'));
-    painter.setFont(f);
-    painter.drawText(inside, Qt::AlignCenter, caption);
+    if (width > inside.width() && inside.height() > 2 * QFontMetrics(m_fittedFont).height())
+        m_fittedCaption.insert((m_fittedCaption.size() + 1) / 2, QLatin1Char('\n'));
+    m_fitted = true;
 }
 
 } // namespace talvane

@@ -16,7 +16,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitCaption(const QRect& inside);
+
     int m_pixelSize;
+    bool m_fitted = false;
+    QFont m_fittedFont;
+    QString m_fittedCaption;
 };
 
 } // namespace talvane

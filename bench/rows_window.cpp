@@ -1,0 +1,43 @@
+// The baseline Talvane's start-up is compared with: a window of the same size
+// with the same 39 labelled, filled rows on five tabs, a Save button and two
+// menus, and no logic at all.
+#include "core/Catalogue.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace talvane;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    for (const char* menu : {"Options", "Help"})
+        window.menuBar()->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("Item..."));
+    auto* client = new QWidget;
+    client->setFixedSize(451, 375);
+    window.setCentralWidget(client);
+    auto* tabs = new QTabWidget(client);
+    tabs->setGeometry(24, 8, 401, 329);
+    QList<QWidget*> pages;
+    for (const char* caption : kTabCaptions) {
+        pages << new QWidget;
+        tabs->addTab(pages.last(), QString::fromLatin1(caption));
+    }
+    for (int box = 0; box < kBoxCount; ++box) {
+        const int row = box - firstBoxOf(kCatalogue[box].tab);
+        const int left = row < 8 ? 0 : 190, top = 40 + (row % 8) * 32;
+        auto* label = new QLabel(QString::fromLatin1(kCatalogue[box].caption), pages[kCatalogue[box].tab]);
+        label->move(24 + left, top);
+        auto* edit = new QLineEdit(QStringLiteral("F%1").arg(box), pages[kCatalogue[box].tab]);
+        edit->setGeometry(256 + left / 2, top, 49, 19);
+    }
+    auto* save = new QPushButton(QStringLiteral("Save"), client);
+    save->setGeometry(184, 344, 81, 25);
+    window.show();
+    return app.exec();
+}
