@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 namespace talvane::test {
 
@@ -46,7 +49,22 @@ KeyBox* GuiTest::box(int number) const {
 }
 
 void GuiTest::chooseMenuItem(const char* item) const {
-    m_program->mainWindow()->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    // As a player does: click the menu's title in the menu bar, then the item in the menu that opens.
+    MainWindow* main = m_program->mainWindow();
+    auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    QMenuBar* bar = main->menuBar();
+    for (QAction* title : bar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu || !menu->actions().contains(action))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        ASSERT_TRUE(menu->isVisible()) << "the menu opens";
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        EXPECT_FALSE(menu->isVisible()) << "choosing an item closes the menu";
+        return;
+    }
+    FAIL() << item << " is in no menu";
 }
 
 void GuiTest::unloadAll() const {
