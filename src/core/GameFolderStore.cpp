@@ -55,36 +55,70 @@ long queryValue(RegKey key, const QString& name, QVariant& value) {
     return kUnreadableType;
 }
 
-QString readGamePath() {
+namespace {
+
+QByteArray& testKey() {
+    static QByteArray key;
+    return key;
+}
+
+QString readGamePathUnder(RegKey root) {
     RegKey key = 0;
-    regOpenKeyEx(kHkeyLocalMachine, kRegistryKey, 0, kKeyQueryValue, &key);
+    regOpenKeyEx(root, registryKey(), 0, kKeyQueryValue, &key);
     QVariant value = QString();
     queryValue(key, QString::fromLatin1(kGamePathValue), value);
     regCloseKey(key);
     return value.toString();
 }
 
-namespace {
-
-long storeValue(const QString& name, const QString& text) {
+long storeValue(RegKey root, const QString& name, const QString& text) {
     RegKey key = 0;
-    regOpenKeyEx(kHkeyLocalMachine, kRegistryKey, 0, kKeySetValue, &key);
+    const long opened = regOpenKeyEx(root, registryKey(), 0, kKeySetValue, &key);
+    if (opened != kErrorSuccess)
+        return opened;
     const long result = putValue(key, name, kRegSz, text);
     regCloseKey(key);
     return result;
 }
 
-} // namespace
-
-long store(const QString& folder, bool autoLoad) {
+long storeUnder(RegKey root, const QString& folder, bool autoLoad) {
     RegKey key = 0;
     quint32 disposition = 0;
-    regCreateKeyEx(kHkeyLocalMachine, kRegistryKey, 0, kKeyValuesAccess, &key, &disposition);
+    const long created = regCreateKeyEx(root, registryKey(), 0, kKeyValuesAccess, &key, &disposition);
+    if (created != kErrorSuccess)
+        return created;
     regCloseKey(key);
-    const long path = storeValue(QString::fromLatin1(kGamePathValue), folder);
-    const long choice = storeValue(QString::fromLatin1(kAutoLoadValue),
+    const long path = storeValue(root, QString::fromLatin1(kGamePathValue), folder);
+    const long choice = storeValue(root, QString::fromLatin1(kAutoLoadValue),
                                    QString::fromLatin1(autoLoad ? settings::kYes : settings::kNo));
     return path != kErrorSuccess ? path : choice;
+}
+
+} // namespace
+
+QByteArray registryKey() {
+    return testKey().isEmpty() ? QByteArray(kRegistryKey) : testKey();
+}
+
+void useRegistryKeyForTests(const QByteArray& key) {
+    testKey() = key;
+}
+
+QString readGamePath() {
+    const QString machine = readGamePathUnder(kHkeyLocalMachine);
+    return machine.isEmpty() ? readGamePathUnder(kHkeyCurrentUser) : machine;
+}
+
+long store(const QString& folder, bool autoLoad) {
+    const long machine = storeUnder(kHkeyLocalMachine, folder, autoLoad);
+    // Without administrator rights the player still has a folder of their own.
+    if (machine == kErrorAccessDenied)
+        return storeUnder(kHkeyCurrentUser, folder, autoLoad);
+    return machine;
+}
+
+QString location() {
+    return registryLocation(kHkeyLocalMachine, registryKey());
 }
 
 } // namespace talvane::gamefolder

@@ -92,7 +92,7 @@ void FolderDialog::setGameFolder() {
     if (stored != platform::kErrorSuccess)
         showMessage(QStringLiteral("Talvane could not remember the game folder for the next start: "
                                    "%1 cannot be written.")
-                        .arg(QDir::toNativeSeparators(platform::registryLocation())));
+                        .arg(QDir::toNativeSeparators(gamefolder::location())));
 }
 
 void FolderDialog::closeEvent(QCloseEvent* event) {

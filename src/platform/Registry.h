@@ -21,6 +21,7 @@ inline constexpr quint32 kRegDword = 4;
 
 inline constexpr quint32 kKeyQueryValue = 0x1;
 inline constexpr quint32 kKeySetValue = 0x2;
+inline constexpr quint32 kKeyCreateSubKey = 0x4;
 // Query, set, create subkeys, enumerate, notify, create link.
 inline constexpr quint32 kKeyValuesAccess = 0x3F;
 // kKeyValuesAccess with the right to read the key's security (READ_CONTROL).
@@ -45,8 +46,15 @@ long regQueryValueEx(RegKey key, const QByteArray& valueName, quint32* type, qui
 // RegSetValueEx: stores exactly size bytes of data.
 long regSetValueEx(RegKey key, const QByteArray& valueName, quint32 type, const quint8* data, quint32 size);
 long regCloseKey(RegKey key);
+// RegDeleteTree: removes a key with all its values and subkeys.
+long regDeleteTree(RegKey root, const QByteArray& subKey);
 
-// Where the values are kept, in words for a message: a file path, or the key.
-QString registryLocation();
+// Where a key's values are kept, in words for a message: a file path, or the key.
+QString registryLocation(RegKey root, const QByteArray& subKey);
+
+// Tests only: refuses every opening or creation of a key under
+// HKEY_LOCAL_MACHINE for writing, with kErrorAccessDenied, as Windows does for
+// a user without administrator rights.
+void refuseMachineWritesForTests(bool refuse);
 
 } // namespace talvane::platform

@@ -1,6 +1,7 @@
 // The registry functions on systems without a registry: a REGEDIT4 text store.
 // Nothing is cached; every call reads the store, every change writes it.
 #include "Registry.h"
+#include "RegistryAccess.h"
 #include "RegistryStore.h"
 
 #include <QHash>
@@ -21,17 +22,9 @@ QHash<RegKey, OpenKey>& openKeys() {
     return keys;
 }
 
-QByteArray rootName(RegKey root) {
-    if (root == kHkeyLocalMachine)
-        return "HKEY_LOCAL_MACHINE";
-    if (root == kHkeyCurrentUser)
-        return "HKEY_CURRENT_USER";
-    return {};
-}
-
 // The full path of a sub-key, or of an open key's sub-key.
 QByteArray fullPath(RegKey root, const QByteArray& subKey) {
-    QByteArray base = rootName(root);
+    QByteArray base = rootKeyName(root);
     if (base.isEmpty()) {
         const auto it = openKeys().constFind(root);
         if (it == openKeys().constEnd())
@@ -61,6 +54,8 @@ const OpenKey* findHandle(RegKey key) {
 } // namespace
 
 long regOpenKeyEx(RegKey root, const QByteArray& subKey, quint32, quint32 access, RegKey* result) {
+    if (writeRefused(root, access))
+        return kErrorAccessDenied;
     const QByteArray path = fullPath(root, subKey);
     if (path.isEmpty())
         return kErrorInvalidHandle;
@@ -72,6 +67,8 @@ long regOpenKeyEx(RegKey root, const QByteArray& subKey, quint32, quint32 access
 
 long regCreateKeyEx(RegKey root, const QByteArray& subKey, quint32, quint32 access, RegKey* result,
                     quint32* disposition) {
+    if (writeRefused(root, access))
+        return kErrorAccessDenied;
     const QByteArray path = fullPath(root, subKey);
     if (path.isEmpty())
         return kErrorInvalidHandle;
@@ -152,10 +149,23 @@ long regCloseKey(RegKey key) {
     return openKeys().remove(key) ? kErrorSuccess : kErrorInvalidHandle;
 }
 
-} // namespace talvane::platform
+long regDeleteTree(RegKey root, const QByteArray& subKey) {
+    const QByteArray path = fullPath(root, subKey);
+    if (path.isEmpty())
+        return kErrorInvalidHandle;
+    LoadedStore store = loadRegistryStore();
+    const auto inside = [&path](const RegKeyData& key) {
+        return key.path.compare(path, Qt::CaseInsensitive) == 0 ||
+               key.path.toLower().startsWith(path.toLower() + '\\');
+    };
+    if (!store.doc.hasKey(path))
+        return kErrorFileNotFound;
+    store.doc.keys.removeIf(inside);
+    return saveRegistryStore(store) ? kErrorSuccess : kErrorAccessDenied;
+}
 
-namespace talvane::platform {
-QString registryLocation() {
+QString registryLocation(RegKey, const QByteArray&) {
     return registryStorePath();
 }
+
 } // namespace talvane::platform

@@ -1,5 +1,6 @@
 // The registry functions on Windows: the real ones, text in the ANSI code page.
 #include "Registry.h"
+#include "RegistryAccess.h"
 
 #include <windows.h>
 
@@ -12,6 +13,8 @@ HKEY toHkey(RegKey key) {
 } // namespace
 
 long regOpenKeyEx(RegKey root, const QByteArray& subKey, quint32 options, quint32 access, RegKey* result) {
+    if (writeRefused(root, access))
+        return ERROR_ACCESS_DENIED;
     HKEY opened = nullptr;
     const LONG rc = ::RegOpenKeyExA(toHkey(root), subKey.constData(), options, access, &opened);
     if (rc == ERROR_SUCCESS)
@@ -21,6 +24,8 @@ long regOpenKeyEx(RegKey root, const QByteArray& subKey, quint32 options, quint3
 
 long regCreateKeyEx(RegKey root, const QByteArray& subKey, quint32 options, quint32 access, RegKey* result,
                     quint32* disposition) {
+    if (writeRefused(root, access))
+        return ERROR_ACCESS_DENIED;
     HKEY created = nullptr;
     DWORD how = 0;
     const LONG rc = ::RegCreateKeyExA(toHkey(root), subKey.constData(), 0, nullptr, options, access, nullptr,
@@ -52,8 +57,12 @@ long regCloseKey(RegKey key) {
     return ::RegCloseKey(toHkey(key));
 }
 
-QString registryLocation() {
-    return QStringLiteral("the registry key HKEY_LOCAL_MACHINE\\Software\\Talvane");
+long regDeleteTree(RegKey root, const QByteArray& subKey) {
+    return ::RegDeleteTreeA(toHkey(root), subKey.constData());
+}
+
+QString registryLocation(RegKey root, const QByteArray& subKey) {
+    return QStringLiteral("the registry key ") + QString::fromLatin1(rootKeyName(root) + '\\' + subKey);
 }
 
 } // namespace talvane::platform

@@ -17,7 +17,13 @@ class StorageTest : public talvane::test::TempFolders {
 protected:
     RegKey key(quint32 access) {
         RegKey k = 0;
-        regOpenKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, access, &k);
+        regOpenKeyEx(kHkeyLocalMachine, testKey(), 0, access, &k);
+        return k;
+    }
+    RegKey createKey() {
+        RegKey k = 0;
+        quint32 disposition = 0;
+        EXPECT_EQ(regCreateKeyEx(kHkeyLocalMachine, testKey(), 0, kKeyValuesAccess, &k, &disposition), 0);
         return k;
     }
 };
@@ -39,9 +45,7 @@ TEST_F(StorageTest, IniGetAndPut) {
 }
 
 TEST_F(StorageTest, RegistryRoundTripsAndTypes) {
-    RegKey k = 0;
-    quint32 disposition = 0;
-    regCreateKeyEx(kHkeyLocalMachine, "Software\\Talvane", 0, 0x3F, &k, &disposition);
+    RegKey k = createKey();
     EXPECT_EQ(gamefolder::putValue(k, "GamePath", kRegSz, QStringLiteral("/games/rtcw12")), 0);
     EXPECT_EQ(gamefolder::putValue(k, "Number", kRegDword, 5), 0);
     EXPECT_EQ(gamefolder::putValue(k, "Other", kRegBinary, QStringLiteral("x")), 0); // writes nothing
@@ -64,10 +68,21 @@ TEST_F(StorageTest, RegistryRoundTripsAndTypes) {
 }
 
 TEST_F(StorageTest, QueryRegValueEdgeCases) {
-    writeStore("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n"
-               "\"ZeroSize\"=hex(1):\n\"NoNul\"=hex(1):68,65,6c,6c,6f\n\"Expand\"=hex(2):41,00\n"
-               "\"Bytes\"=hex(3):01\n");
-    RegKey k = key(kKeyQueryValue);
+    RegKey k = createKey();
+    struct Stored {
+        const char* name;
+        quint32 type;
+        const char* data;
+        quint32 size; // "helloX" as 5 bytes: text without its NUL, none following in memory
+    };
+    const Stored stored[] = {{"ZeroSize", kRegSz, "", 0},
+                             {"NoNul", kRegSz, "helloX", 5},
+                             {"Expand", kRegExpandSz, "A", 2},
+                             {"Bytes", kRegBinary, "\x01", 1}};
+    for (const Stored& v : stored)
+        ASSERT_EQ(regSetValueEx(k, v.name, v.type, reinterpret_cast<const quint8*>(v.data), v.size), 0);
+    regCloseKey(k);
+    k = key(kKeyQueryValue);
     struct Case {
         const char* name;
         long rc;
@@ -87,6 +102,27 @@ TEST_F(StorageTest, QueryRegValueEdgeCases) {
     QVariant value = QString();
     EXPECT_NE(gamefolder::queryValue(0, "GamePath", value), 0);
     EXPECT_EQ(value.toString(), "");
+}
+
+// Without administrator rights the machine-wide key refuses writes: the folder
+// is stored for the user instead, and start-up finds it there.
+TEST_F(StorageTest, AFolderTheMachineRefusesIsStoredForTheUser) {
+    refuseMachineWritesForTests(true);
+    EXPECT_EQ(gamefolder::store("C:\\Games\\RTCW", true), 0);
+    refuseMachineWritesForTests(false);
+    EXPECT_EQ(gamefolder::readGamePath(), "C:\\Games\\RTCW");
+    RegKey user = 0;
+    ASSERT_EQ(regOpenKeyEx(kHkeyCurrentUser, testKey(), 0, kKeyQueryValue, &user), 0);
+    QVariant autoLoad = QString();
+    EXPECT_EQ(gamefolder::queryValue(user, "AutoLoad", autoLoad), 0);
+    EXPECT_EQ(autoLoad.toString(), "Yes");
+    regCloseKey(user);
+    RegKey machine = 0;
+    EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, testKey(), 0, kKeyQueryValue, &machine), kErrorFileNotFound);
+
+    // A folder the machine-wide key holds comes first.
+    ASSERT_EQ(gamefolder::store("D:\\RTCW", false), 0);
+    EXPECT_EQ(gamefolder::readGamePath(), "D:\\RTCW");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Creating, replacing and appending files without ever leaving half a file.
 #include "TestSupport.h"
+#include "platform/Drives.h"
 #include "platform/Files.h"
 
 #include <QDir>
@@ -21,6 +22,16 @@ TEST_F(FilesTest, BackslashesAreFolderSeparators) {
     EXPECT_FALSE(isOrdinaryFile(game() + "\\main"));
     writeBytes(mainFolder() + "/.hidden", "x");
     EXPECT_FALSE(isOrdinaryFile(game() + "\\main\\.hidden"));
+}
+
+// The folder dialog's drive list holds the drive of every folder a player can be in.
+TEST_F(FilesTest, TheDrivesOfTheseFoldersAreListed) {
+    const QStringList roots = drives();
+    ASSERT_FALSE(roots.isEmpty());
+    EXPECT_TRUE(roots.contains(driveOf(QDir::currentPath()))) << roots.join(' ');
+    EXPECT_TRUE(roots.contains(driveOf(root()))) << driveOf(root()) << " not in " << roots.join(' ');
+    for (const QString& drive : roots)
+        EXPECT_TRUE(QDir(drive).exists()) << drive;
 }
 
 TEST_F(FilesTest, MissingFolderIsToldApart) {

@@ -1,5 +1,6 @@
 #include "GuiSupport.h"
 
+#include "core/GameFolderStore.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageBox.h"
 #include "gui/Program.h"
@@ -34,9 +35,15 @@ void GuiTest::TearDown() {
 }
 
 void GuiTest::storeGamePath(const QString& path) const {
-    QByteArray escaped = path.toLocal8Bit();
-    escaped.replace("\\", "\\\\").replace("\"", "\\\"");
-    writeStore("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" + escaped + "\"\n");
+    platform::RegKey key = 0;
+    quint32 disposition = 0;
+    ASSERT_EQ(platform::regCreateKeyEx(platform::kHkeyLocalMachine, testKey(), 0, platform::kKeyValuesAccess,
+                                       &key, &disposition),
+              platform::kErrorSuccess);
+    EXPECT_EQ(
+        gamefolder::putValue(key, QString::fromLatin1(gamefolder::kGamePathValue), platform::kRegSz, path),
+        platform::kErrorSuccess);
+    platform::regCloseKey(key);
 }
 
 MainWindow* GuiTest::start() {

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "core/GameFolderStore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,15 +25,18 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 void TempFolders::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     QDir().mkpath(mainFolder());
-    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/config")).toLocal8Bit());
+    useOwnRegistry(m_dir.path() + QStringLiteral("/config"));
 }
 
 void TempFolders::TearDown() {
     // Leave nothing read-only behind, or the folder cannot be removed.
     QFile::setPermissions(mainFolder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    dropOwnRegistry();
+}
+
+QByteArray TempFolders::testKey() const {
+    return gamefolder::registryKey();
 }
 
 void TempFolders::writeStore(const QByteArray& text) const {

@@ -58,14 +58,21 @@ protected:
     QString game() const { return m_dir.path() + QStringLiteral("/rtcw"); }
     QString mainFolder() const { return game() + QStringLiteral("/main"); }
     QString iniPath() const { return mainFolder() + QStringLiteral("/Talvane.ini"); }
+    // The registry key the program uses in this test (its own on Windows).
+    QByteArray testKey() const;
+    // The file-backed registry store (systems without a registry) and a way to seed it with REGEDIT4 text.
     QString storePath() const { return m_dir.path() + QStringLiteral("/config/Talvane/registry.reg"); }
-    // Seeds the registry store with REGEDIT4 text.
     void writeStore(const QByteArray& text) const;
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldConfig;
 };
+
+// Gives the running test a registry of its own: on systems without a registry
+// a store in the test's configuration folder; on Windows a key of its own
+// under Software, removed again by dropOwnRegistry().
+void useOwnRegistry(const QString& configFolder);
+void dropOwnRegistry();
 
 // The clock of every test that writes a bind script: 3:07:45 PM on 3/17/2002.
 class FixedClock : public platform::Clock {

@@ -1,4 +1,5 @@
-// Child processes for tests that need a full disk: POSIX fork and file-size limits.
+// What tests need of a POSIX system: a registry store of their own, and child
+// processes for a full disk (fork and file-size limits).
 #include "TestSupport.h"
 
 #include <csignal>
@@ -7,6 +8,19 @@
 #include <unistd.h>
 
 namespace talvane::test {
+
+namespace {
+QByteArray g_oldConfig;
+} // namespace
+
+void useOwnRegistry(const QString& configFolder) {
+    g_oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configFolder.toLocal8Bit());
+}
+
+void dropOwnRegistry() {
+    qputenv("XDG_CONFIG_HOME", g_oldConfig);
+}
 
 int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body) {
     const pid_t child = fork();
