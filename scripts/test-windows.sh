@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Cross-builds Talvane's core library and its tests for 64-bit Windows with
-# MinGW-w64 and the Qt for Windows kit in ../shared/qt-mingw, and runs the
-# tests under Wine (the real Windows profile and registry functions, as Wine
-# implements them), in a Wine prefix of its own. Exits non-zero when a test
-# fails or none ran.
+# Cross-builds Talvane and its tests for 64-bit Windows with MinGW-w64 and the
+# Qt for Windows kit in ../shared/qt-mingw, and runs the tests under Wine (the
+# real Windows profile and registry functions, as Wine implements them; the GUI
+# tests on Qt's offscreen platform), in a Wine prefix of its own. Exits
+# non-zero when a test fails or none ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils)
+packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -36,7 +36,7 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
       -DQT_KIT="$kit" -DCMAKE_PREFIX_PATH="$kit" -DQT_HOST_PATH=/usr \
-      -DTALVANE_GUI=OFF -DTALVANE_BENCH=OFF -DTALVANE_WERROR=ON >/dev/null
+      -DTALVANE_GUI=ON -DTALVANE_BENCH=OFF -DTALVANE_WERROR=ON >/dev/null
 cmake --build "$build"
 
 # A Wine prefix of the build's own; Wine finds the Qt and MinGW DLLs on WINEPATH.
@@ -48,8 +48,31 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 export WINEPATH="$(winpath "$kit/bin");$(winpath /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winpath /usr/x86_64-w64-mingw32/lib)"
-export QT_PLUGIN_PATH="$(winpath "$kit/plugins")"
+# Qt's offscreen platform on Windows reads fonts from a folder, not from the
+# system: the GUI tests get the same DejaVu Sans as on Linux. Wine passes no
+# QT_ variable on from here, so it stands in the prefix's user environment.
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /f \
+     /d "$(winpath /usr/share/fonts/truetype/dejavu)" >/dev/null 2>&1
 
 cd "$build"
 # --no-tests=error: a run in which no test ran fails too.
 ctest --output-on-failure --no-tests=error -j "$(nproc)"
+
+# The zip for players, and a first start of it from an empty folder: with
+# only what the zip holds (no WINEPATH), Talvane must come up and stay up,
+# waiting at the game-folder dialog of a first start.
+cpack -G ZIP >/dev/null
+zip=$build/talvane-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' CMakeCache.txt)-windows-x64.zip
+trial=$build/zip-trial
+rm -rf "$trial" && mkdir -p "$trial"
+(cd "$trial" && cmake -E tar xf "$zip")
+set +e
+(cd "$trial" && WINEPATH= timeout 20 wine talvane.exe >/dev/null 2>&1)
+status=$?
+set -e
+wineserver -k >/dev/null 2>&1 || true
+if [ "$status" -ne 124 ]; then
+  echo "talvane.exe from $zip ended at once (status $status) instead of waiting at its first window" >&2
+  exit 1
+fi
+echo "Made $zip; it starts from an empty folder."

@@ -102,13 +102,38 @@ AboutBox::AboutBox() {
     m_title->setText(QString::fromLatin1(kProgramName));
 }
 
+namespace {
+
+QByteArray& systemKeyForTests() {
+    static QByteArray key;
+    return key;
+}
+
+// The key that holds the system's shared tools: SOFTWARE\Microsoft, unless a test chose its own.
+QString systemKey() {
+    return systemKeyForTests().isEmpty() ? QStringLiteral("SOFTWARE\\Microsoft")
+                                         : QString::fromLatin1(systemKeyForTests());
+}
+
+QString quoted(const QString& path) {
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+} // namespace
+
+void AboutBox::useSystemKeyForTests(const QByteArray& key) {
+    systemKeyForTests() = key;
+}
+
 void AboutBox::startSystemInformation() {
     QString path;
     const Lookup tool =
-        readKeyValue(platform::kHkeyLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+        readKeyValue(platform::kHkeyLocalMachine, systemKey() + QStringLiteral("\\Shared Tools\\MSINFO"),
                      QStringLiteral("PATH"), path);
     if (tool == Lookup::Found) {
-        if (!startProgram(path))
+        // A program's path is quoted, so one in a folder with blanks in its name
+        // (C:\Program Files\...) starts; anything else is started as the command line it is.
+        if (!startProgram(platform::isOrdinaryFile(path) ? quoted(platform::nativePath(path)) : path))
             showUnavailable();
         return;
     }
@@ -117,13 +142,11 @@ void AboutBox::startSystemInformation() {
         return;
     }
     QString folder;
-    if (readKeyValue(platform::kHkeyLocalMachine,
-                     QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"), QStringLiteral("MSINFO"),
-                     folder) == Lookup::Found) {
+    if (readKeyValue(platform::kHkeyLocalMachine, systemKey() + QStringLiteral("\\Shared Tools Location"),
+                     QStringLiteral("MSINFO"), folder) == Lookup::Found) {
         const QString program = folder + QStringLiteral("\\MSINFO32.EXE");
         if (platform::isOrdinaryFile(program)) {
-            // Quoted, so a folder with spaces in its name still starts.
-            if (!startProgram(QLatin1Char('"') + platform::nativePath(program) + QLatin1Char('"')))
+            if (!startProgram(quoted(platform::nativePath(program))))
                 showUnavailable();
             return;
         }

@@ -18,6 +18,9 @@ public:
 
     // Starts the system information tool the registry names, or says it cannot.
     static void startSystemInformation();
+    // Tests only: a key of the test's own under HKEY_LOCAL_MACHINE that stands
+    // for SOFTWARE\Microsoft, so tests running side by side never share the system's keys.
+    static void useSystemKeyForTests(const QByteArray& key);
 
     enum class Lookup { Found, Missing, Empty };
     // Reads one registry value as text. Missing: no key or value, or too long

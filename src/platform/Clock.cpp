@@ -1,22 +1,12 @@
+// The clock the program asks, which tests replace; the system clock itself is
+// a backend chosen in CMake (clock_locale.cpp, clock_win32.cpp).
 #include "Clock.h"
-
-#include <QDateTime>
-#include <QLocale>
 
 namespace talvane::platform {
 
 namespace {
 const Clock* g_clock = nullptr;
 } // namespace
-
-QString Clock::longTime() const {
-    const QLocale locale = QLocale::system();
-    return locale.toString(QTime::currentTime(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
-}
-
-QString Clock::shortDate() const {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
 
 const Clock& clock() {
     static const Clock system;

@@ -1,5 +1,6 @@
 // The game folder dialog: choosing a folder, storing it, handing it to the main window.
 #include "GuiSupport.h"
+#include "core/GameFolderStore.h"
 #include "gui/FolderDialog.h"
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
@@ -41,7 +42,24 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     static void setDir(FolderDialog* dialog) { QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton); }
-    QByteArray store() const { return readBytes(storePath()); }
+    // What the registry holds for the program, as "Name=value" lines, machine-wide then per user.
+    QByteArray store() const {
+        QByteArray held;
+        for (platform::RegKey root : {platform::kHkeyLocalMachine, platform::kHkeyCurrentUser}) {
+            platform::RegKey key = 0;
+            if (platform::regOpenKeyEx(root, testKey(), 0, platform::kKeyQueryValue, &key) != 0)
+                continue;
+            for (const char* name : {"GamePath", "AutoLoad"}) {
+                QVariant value;
+                if (gamefolder::queryValue(key, name, value) == 0)
+                    held += QByteArray(root == platform::kHkeyLocalMachine ? "machine " : "user ") + name +
+                            "=" + value.toString().toLocal8Bit() + "\n";
+            }
+            platform::regCloseKey(key);
+        }
+        return held;
+    }
+    static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 };
 
 TEST_F(FolderDialogTest, LayoutAndDefaults) {
@@ -56,7 +74,7 @@ TEST_F(FolderDialogTest, LayoutAndDefaults) {
     EXPECT_EQ(dialog->autoLoadBox()->text(), "Auto Load Radio CFG");
     EXPECT_GE(dialog->autoLoadBox()->width(), dialog->autoLoadBox()->sizeHint().width()) << "caption cut";
     EXPECT_FALSE(dialog->autoLoadBox()->isChecked());
-    EXPECT_EQ(dialog->folderList()->path(), QDir::currentPath());
+    EXPECT_EQ(dialog->folderList()->path(), native(QDir::currentPath()));
     EXPECT_GE(dialog->driveList()->count(), 1);
 }
 
@@ -66,19 +84,18 @@ TEST_F(FolderDialogTest, SetDirStoresTheOpenedFolderNotTheHighlightedOne) {
     FolderDialog* dialog = program().folderDialog();
     ASSERT_TRUE(dialog->folderList()->setPath(root()).ok());
     doubleClick(dialog->folderList(), "rtcw");
-    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_EQ(dialog->folderList()->path(), native(game()));
     // A single click only highlights.
     const QList<QListWidgetItem*> zzz = dialog->folderList()->findItems("zzz", Qt::MatchExactly);
     ASSERT_EQ(zzz.size(), 1);
     QTest::mouseClick(dialog->folderList()->viewport(), Qt::LeftButton, {},
                       dialog->folderList()->visualItemRect(zzz[0]).center());
-    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_EQ(dialog->folderList()->path(), native(game()));
     EXPECT_FALSE(main->isVisible());
     setDir(dialog);
-    EXPECT_EQ(store(), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" +
-                           game().toLocal8Bit() + "\"\n\"AutoLoad\"=\"No\"\n");
+    EXPECT_EQ(store(), "machine GamePath=" + native(game()).toLocal8Bit() + "\nmachine AutoLoad=No\n");
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->gameFolder(), game());
+    EXPECT_EQ(main->gameFolder(), native(game()));
     EXPECT_FALSE(main->autoLoad());
     EXPECT_EQ(program().folderDialog(), nullptr);
     EXPECT_EQ(main->settingsFile(), "Label40\\main\\Talvane.ini")
@@ -94,7 +111,7 @@ TEST_F(FolderDialogTest, TickedAutoLoadHooksTheNextSave) {
     ASSERT_TRUE(dialog->autoLoadBox()->isChecked());
     setDir(dialog);
     EXPECT_TRUE(main->autoLoad());
-    EXPECT_TRUE(store().contains("\"AutoLoad\"=\"Yes\""));
+    EXPECT_TRUE(store().contains("machine AutoLoad=Yes"));
     QTest::mouseClick(main->saveButton(), Qt::LeftButton);
     EXPECT_EQ(readBytes(mainFolder() + "/autoexec.cfg"), "\r\nexec Kestrune.cfg\r\n");
     // The next opening starts unticked and stores "No".
@@ -102,16 +119,16 @@ TEST_F(FolderDialogTest, TickedAutoLoadHooksTheNextSave) {
     EXPECT_FALSE(dialog->autoLoadBox()->isChecked());
     setDir(dialog);
     EXPECT_FALSE(main->autoLoad());
-    EXPECT_TRUE(store().contains("\"AutoLoad\"=\"No\""));
+    EXPECT_TRUE(store().contains("machine AutoLoad=No"));
 }
 
 TEST_F(FolderDialogTest, ADriveRootKeepsItsSeparator) {
     start();
     FolderDialog* dialog = program().folderDialog();
-    ASSERT_TRUE(dialog->folderList()->setPath("/").ok());
-    EXPECT_EQ(dialog->folderList()->path(), "/");
+    ASSERT_TRUE(dialog->folderList()->setPath(QDir::rootPath()).ok());
+    EXPECT_EQ(dialog->folderList()->path(), native(QDir::rootPath()));
     setDir(dialog);
-    EXPECT_EQ(program().mainWindow()->gameFolder(), "/");
+    EXPECT_EQ(program().mainWindow()->gameFolder(), native(QDir::rootPath()));
 }
 
 TEST_F(FolderDialogTest, TheCloseBoxStoresNothing) {
@@ -155,7 +172,7 @@ TEST_F(FolderDialogTest, AMissingOrUnreadableFolderIsRefused) {
     FolderDialog* dialog = program().folderDialog();
     ASSERT_TRUE(dialog->folderList()->setPath(game()).ok());
     EXPECT_EQ(dialog->folderList()->setPath(root() + "/gone").error, platform::FileError::PathNotFound);
-    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_EQ(dialog->folderList()->path(), native(game()));
     EXPECT_EQ(dialog->folderList()->setPath(iniPath()).error, platform::FileError::PathNotFound)
         << "a file is no folder";
 }
@@ -171,7 +188,7 @@ TEST_F(FolderDialogTest, ADriveThatCannotBeOpenedKeepsTheDialogWhereItWas) {
     const int before = dialog->driveList()->currentIndex();
     dialog->driveList()->addItem(root() + "/unplugged"); // a drive whose medium is gone
     dialog->driveList()->setCurrentIndex(dialog->driveList()->count() - 1);
-    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_EQ(dialog->folderList()->path(), native(game()));
     EXPECT_EQ(dialog->driveList()->currentIndex(), before);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[1].contains("cannot be opened")) << messages[1].toStdString();
@@ -179,7 +196,9 @@ TEST_F(FolderDialogTest, ADriveThatCannotBeOpenedKeepsTheDialogWhereItWas) {
     // The root drive moves the list to its root (or to the current folder when it is on it).
     dialog->driveList()->setCurrentIndex(0);
     dialog->changeDrive();
-    EXPECT_TRUE(dialog->folderList()->path() == "/" || dialog->folderList()->path() == QDir::currentPath());
+    EXPECT_TRUE(dialog->folderList()->path() == native(dialog->driveList()->itemText(0)) ||
+                dialog->folderList()->path() == native(QDir::currentPath()))
+        << dialog->folderList()->path();
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/Shell.h"
+#include "platform/Files.h"
+#include "platform/Registry.h"
 #include "talvane/version.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -90,57 +94,98 @@ TEST_F(HelpAboutTest, AboutBoxTexts) {
     EXPECT_EQ(program().aboutBox(), nullptr);
 }
 
-constexpr const char* kFirst = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
-constexpr const char* kSecond = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n";
+// The look-ups use a key of the test's own in place of SOFTWARE\Microsoft.
+class SystemInformationTest : public HelpAboutTest {
+protected:
+    void SetUp() override {
+        HelpAboutTest::SetUp();
+        AboutBox::useSystemKeyForTests(systemKey());
+    }
+    void TearDown() override {
+        AboutBox::useSystemKeyForTests({});
+        HelpAboutTest::TearDown();
+    }
+    QByteArray systemKey() const { return testKey() + "\\Microsoft"; }
+    struct Value {
+        const char* key; // under the system key
+        const char* name;
+        quint32 type;
+        QByteArray data;
+    };
+    void store(const QList<Value>& values) const {
+        platform::regDeleteTree(platform::kHkeyLocalMachine, systemKey());
+        for (const Value& v : values) {
+            platform::RegKey key = 0;
+            quint32 disposition = 0;
+            ASSERT_EQ(platform::regCreateKeyEx(platform::kHkeyLocalMachine, systemKey() + '\\' + v.key, 0,
+                                               platform::kKeyValuesAccess, &key, &disposition),
+                      0);
+            ASSERT_EQ(platform::regSetValueEx(key, v.name, v.type,
+                                              reinterpret_cast<const quint8*>(v.data.constData()),
+                                              quint32(v.data.size())),
+                      0);
+            platform::regCloseKey(key);
+        }
+    }
+    static Value text(const char* key, const char* name, const QString& value) {
+        return {key, name, platform::kRegSz, value.toLocal8Bit() + '\0'};
+    }
+    static QString quoted(const QString& path) { return '"' + platform::nativePath(path) + '"'; }
+};
 
-TEST_F(HelpAboutTest, SystemInformationLookups) {
-    QDir().mkpath(root() + "/tools");
+constexpr const char* kFirst = "Shared Tools\\MSINFO";
+constexpr const char* kSecond = "Shared Tools Location";
+
+TEST_F(SystemInformationTest, LookupsInTheRegistry) {
     writeBytes(root() + "/tools/MSINFO32.EXE", "x");
-    const QByteArray tools = root().toLocal8Bit() + "/tools";
+    const QString tools = root() + "/tools";
+    const QString blanks = root() + "/Program Files/System Info/msinfo32.exe";
+    writeBytes(blanks, "x");
     struct Case {
         const char* name;
-        QByteArray store;
+        QList<Value> values;
         bool startSucceeds;
         QStringList started;
         bool message;
     };
     const Case cases[] = {
-        {"nothing stored", "", true, {}, true},
-        {"first names a file",
-         QByteArray(kFirst) + "\"PATH\"=\"/opt/sysinfo\"\n",
+        {"nothing stored", {}, true, {}, true},
+        {"first names a command line",
+         {text(kFirst, "PATH", "/opt/sysinfo -x")},
          true,
-         {"/opt/sysinfo"},
+         {"/opt/sysinfo -x"},
          false},
-        {"first names a missing file",
-         QByteArray(kFirst) + "\"PATH\"=\"/nowhere/x\"\n" + kSecond + "\"MSINFO\"=\"" + tools + "\"\n",
+        {"first names a program in a folder with blanks",
+         {text(kFirst, "PATH", blanks)},
+         true,
+         {quoted(blanks)},
+         false},
+        {"first cannot be started",
+         {text(kFirst, "PATH", "/nowhere/x"), text(kSecond, "MSINFO", tools)},
          false,
          {"/nowhere/x"},
          true},
         {"second folder holds the tool",
-         QByteArray(kSecond) + "\"MSINFO\"=\"" + tools + "\"\n",
+         {text(kSecond, "MSINFO", tools)},
          true,
-         {"\"" + QString::fromLocal8Bit(tools) + "/MSINFO32.EXE\""},
+         {quoted(tools + "\\MSINFO32.EXE")},
          false},
-        {"second folder lacks it", QByteArray(kSecond) + "\"MSINFO\"=\"/tmp\"\n", true, {}, true},
-        {"too long counts as missing",
-         QByteArray(kFirst) + "\"PATH\"=\"" + QByteArray(1100, 'a') + "\"\n",
-         true,
-         {},
-         true},
+        {"second folder lacks it", {text(kSecond, "MSINFO", root() + "/main")}, true, {}, true},
+        {"too long counts as missing", {text(kFirst, "PATH", QString(1100, 'a'))}, true, {}, true},
         {"size 0 stops at once",
-         QByteArray(kFirst) + "\"PATH\"=hex(1):\n" + kSecond + "\"MSINFO\"=\"" + tools + "\"\n",
+         {{kFirst, "PATH", platform::kRegSz, ""}, text(kSecond, "MSINFO", tools)},
          true,
          {},
          true},
-        {"expandable text found empty", QByteArray(kFirst) + "\"PATH\"=hex(2):41,00\n", false, {""}, true},
-        {"no NUL keeps the last character",
-         QByteArray(kFirst) + "\"PATH\"=hex(1):61,62\n",
-         true,
-         {"ab"},
-         false},
+        {"expandable text found empty",
+         {{kFirst, "PATH", platform::kRegExpandSz, QByteArray("A\0", 2)}},
+         false,
+         {""},
+         true},
+        {"no NUL keeps the last character", {{kFirst, "PATH", platform::kRegSz, "ab"}}, true, {"ab"}, false},
     };
     for (const Case& c : cases) {
-        writeStore("REGEDIT4\n\n" + c.store);
+        store(c.values);
         messages.clear();
         started.clear();
         startSucceeds = c.startSucceeds;
@@ -150,6 +195,25 @@ TEST_F(HelpAboutTest, SystemInformationLookups) {
                   c.message ? QStringList{"System Information Is Unavailable At This Time"} : QStringList())
             << c.name;
     }
+}
+
+// The button starts the program for real, from a folder with blanks in its name.
+TEST_F(SystemInformationTest, TheButtonStartsTheProgram) {
+    const QString folder = root() + "/Program Files/System Info";
+    QDir().mkpath(folder);
+    const QString probe = folder + "/" + QFileInfo(TALVANE_START_PROBE).fileName();
+    ASSERT_TRUE(QFile::copy(TALVANE_START_PROBE, probe));
+    store({text(kFirst, "PATH", probe)});
+    setProgramStarter({}); // the real one
+    storeGamePath(game());
+    start();
+    chooseMenuItem("aboutItem");
+    QTest::mouseClick(program().aboutBox()->sysInfoButton(), Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|');
+    const QString marker = folder + "/started.txt";
+    for (int waited = 0; waited < 200 && !QFile::exists(marker); ++waited)
+        QTest::qWait(50);
+    EXPECT_TRUE(QFile::exists(marker)) << "the program did not start";
 }
 
 } // namespace

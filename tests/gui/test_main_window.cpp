@@ -11,6 +11,7 @@
 #include "gui/widgets/FolderList.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
+#include "platform/Registry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,17 +109,27 @@ TEST_F(MainWindowTest, FirstStartOpensTheFolderDialog) {
 TEST_F(MainWindowTest, GamePathOfOtherTypes) {
     struct Case {
         const char* value;
+        quint32 type;
+        QByteArray data;
         bool dialog;
         const char* label;
     };
-    const Case cases[] = {{"dword:00000005", false, "5"},
-                          {"\"\"", true, "Label40"},
-                          {"hex(2):2f,00", true, "Label40"},
-                          {"hex(3):2f", true, "Label40"},
-                          {"hex(1):", true, "Label40"}};
+    const Case cases[] = {{"a number", platform::kRegDword, QByteArray("\x05\0\0\0", 4), false, "5"},
+                          {"empty text", platform::kRegSz, QByteArray("\0", 1), true, "Label40"},
+                          {"expandable text", platform::kRegExpandSz, QByteArray("/\0", 2), true, "Label40"},
+                          {"bytes", platform::kRegBinary, "/", true, "Label40"},
+                          {"text of no bytes", platform::kRegSz, "", true, "Label40"}};
     for (const Case& c : cases) {
-        writeStore(QByteArray("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=") +
-                   c.value + "\n");
+        platform::RegKey key = 0;
+        quint32 disposition = 0;
+        ASSERT_EQ(platform::regCreateKeyEx(platform::kHkeyLocalMachine, testKey(), 0,
+                                           platform::kKeyValuesAccess, &key, &disposition),
+                  0);
+        ASSERT_EQ(platform::regSetValueEx(key, "GamePath", c.type,
+                                          reinterpret_cast<const quint8*>(c.data.constData()),
+                                          quint32(c.data.size())),
+                  0);
+        platform::regCloseKey(key);
         messages.clear();
         MainWindow* main = start();
         EXPECT_EQ(main->gameFolder(), c.label) << c.value;
@@ -217,7 +228,7 @@ TEST_F(MainWindowTest, SetRtcwDirOpensAtTheFolderOrWhereItWas) {
     chooseMenuItem("setGameFolderItem");
     FolderDialog* dialog = program().folderDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->folderList()->path(), game());
+    EXPECT_EQ(dialog->folderList()->path(), QDir::toNativeSeparators(game()));
     EXPECT_TRUE(dialog->isVisible());
     unloadAll();
 
@@ -225,7 +236,7 @@ TEST_F(MainWindowTest, SetRtcwDirOpensAtTheFolderOrWhereItWas) {
     start();
     chooseMenuItem("setGameFolderItem");
     ASSERT_NE(program().folderDialog(), nullptr);
-    EXPECT_EQ(program().folderDialog()->folderList()->path(), QDir::currentPath());
+    EXPECT_EQ(program().folderDialog()->folderList()->path(), QDir::toNativeSeparators(QDir::currentPath()));
     EXPECT_TRUE(messages.isEmpty());
 }
 

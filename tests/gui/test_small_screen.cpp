@@ -1,5 +1,5 @@
-// On a small screen (here 1280 x 1024 at twice the scale: 640 x 512 logical
-// pixels) a window that would stand partly outside it is moved just inside.
+// On a small screen (640 x 512, as 1280 x 1024 at twice the scale gives) a
+// window that would stand partly outside it is moved just inside.
 #include "GuiSupport.h"
 #include "gui/HelpWindow.h"
 #include "gui/KeyboardWindow.h"
@@ -20,7 +20,7 @@ TEST_F(SmallScreenTest, WindowsStayInsideTheScreen) {
     writeBytes(iniPath(), "[Options]\r\nShow KeyBoard=Yes\r\n");
     MainWindow* main = start();
     const QRect screen = main->screen()->availableGeometry();
-    ASSERT_EQ(screen.size(), QSize(640, 512)) << "the scale this test is about";
+    ASSERT_EQ(screen.size(), QSize(640, 512)) << "the screen this test is about";
     chooseMenuItem("helpItem");
     KeyboardWindow* keyboard = program().keyboardWindow();
     ASSERT_NE(keyboard, nullptr);

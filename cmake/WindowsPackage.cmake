@@ -1,0 +1,27 @@
+# The zip for Windows players: talvane.exe at its top with everything it loads
+# that Windows does not have: the Qt DLLs, the platform plugin and the native
+# style, the MinGW-w64 runtime, and a short README.txt.
+get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
+get_filename_component(qt_kit ${qt_bin} DIRECTORY)
+install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll DESTINATION .)
+install(FILES ${qt_kit}/plugins/platforms/qwindows.dll DESTINATION platforms)
+install(FILES ${qt_kit}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
+
+# The compiler's runtime, from where the cross compiler keeps it.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_seh-1.dll
+                OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_file(libwinpthread libwinpthread-1.dll PATHS /usr/${TALVANE_MINGW_PREFIX}/lib NO_DEFAULT_PATH)
+foreach(dll ${libstdcxx} ${libgcc} ${libwinpthread})
+  if(NOT EXISTS ${dll})
+    message(FATAL_ERROR "The MinGW-w64 runtime DLL ${dll} is missing")
+  endif()
+endforeach()
+install(FILES ${libstdcxx} ${libgcc} ${libwinpthread} DESTINATION .)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/README-windows.txt DESTINATION . RENAME README.txt)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_PACKAGE_FILE_NAME "talvane-${PROJECT_VERSION}-windows-x64")
