@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Talvane needs to build, run and test.
-# As root it installs what is missing; otherwise it prints the command to run.
+# Installs the Debian 12 packages Talvane needs to build, run and test, and any
+# more named as arguments. As root it installs what is missing; otherwise it
+# prints the command to run.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,21 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils fonts-dejavu-core)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "The Windows build needs these packages first:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
-fi
+# The Windows compilers, Wine, GoogleTest's sources (built for Windows here) and
+# the build machine's Qt tools (moc, rcc), beside what every build needs.
+scripts/deps.sh qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils
 
 kit_archive=${TALVANE_QT_KIT_ARCHIVE:-$root/../shared/qt-mingw/qt6-mingw64.tar.xz}
 build=$root/build-win

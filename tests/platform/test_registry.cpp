@@ -1,6 +1,6 @@
 // The registry functions as the program relies on them, with the Windows result codes: the
 // real ones on Windows, the file-backed store elsewhere. Each test uses a key of its own.
-#include "TestSupport.h"
+#include "RegistryTest.h"
 #include "platform/Registry.h"
 
 #include <QDir>
@@ -12,29 +12,7 @@ using talvane::test::readBytes;
 
 namespace {
 
-class RegistryTest : public talvane::test::TempFolders {
-protected:
-    RegKey open(const QByteArray& path, quint32 access) {
-        RegKey key = 0;
-        EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, path, 0, access, &key), kErrorSuccess);
-        return key;
-    }
-    RegKey create(const QByteArray& path) {
-        RegKey key = 0;
-        quint32 disposition = 0;
-        EXPECT_EQ(regCreateKeyEx(kHkeyLocalMachine, path, 0, kKeyValuesAccess, &key, &disposition),
-                  kErrorSuccess);
-        return key;
-    }
-    void set(RegKey key, const char* name, quint32 type, const QByteArray& data) {
-        setBytes(key, name, type, data.constData(), quint32(data.size()));
-    }
-    // Windows reads one byte past a REG_SZ's data and keeps a NUL it finds
-    // there; text without its NUL is written from memory where none follows.
-    void setBytes(RegKey key, const char* name, quint32 type, const char* data, quint32 size) {
-        EXPECT_EQ(regSetValueEx(key, name, type, reinterpret_cast<const quint8*>(data), size), kErrorSuccess);
-    }
-};
+using talvane::test::RegistryTest;
 
 TEST_F(RegistryTest, MissingKeyFailsAndLeavesTheHandleZero) {
     RegKey key = 0;

@@ -1,6 +1,6 @@
 // The file-backed registry of systems without one: REGEDIT4 text in the user's
 // configuration folder, damaged stores kept, unreadable ones never written over.
-#include "TestSupport.h"
+#include "RegistryTest.h"
 #include "platform/Registry.h"
 #include "platform/RegistryFormat.h"
 #include "platform/RegistryStore.h"
@@ -14,24 +14,7 @@ using talvane::test::readBytes;
 
 namespace {
 
-class RegistryFileTest : public talvane::test::TempFolders {
-protected:
-    RegKey create(const char* path) {
-        RegKey key = 0;
-        quint32 disposition = 0;
-        EXPECT_EQ(regCreateKeyEx(kHkeyLocalMachine, path, 0, kKeyValuesAccess, &key, &disposition),
-                  kErrorSuccess);
-        return key;
-    }
-    void set(RegKey key, const char* name, quint32 type, const QByteArray& data) {
-        setBytes(key, name, type, data.constData(), quint32(data.size()));
-    }
-    // Windows reads one byte past a REG_SZ's data and keeps a NUL it finds
-    // there; text without its NUL is written from memory where none follows.
-    void setBytes(RegKey key, const char* name, quint32 type, const char* data, quint32 size) {
-        EXPECT_EQ(regSetValueEx(key, name, type, reinterpret_cast<const quint8*>(data), size), kErrorSuccess);
-    }
-};
+class RegistryFileTest : public talvane::test::RegistryTest {};
 
 TEST_F(RegistryFileTest, ValuesAreWrittenAsREGEDIT4Text) {
     EXPECT_FALSE(QFile::exists(storePath()));
