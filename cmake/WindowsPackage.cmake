@@ -20,6 +20,8 @@ foreach(dll ${libstdcxx} ${libgcc} ${libwinpthread})
   endif()
 endforeach()
 install(FILES ${libstdcxx} ${libgcc} ${libwinpthread} DESTINATION .)
+# MinGW ships its C++ runtime with debugging symbols: four fifths of its size.
+install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\${CMAKE_INSTALL_PREFIX}/libstdc++-6.dll\")")
 install(FILES ${CMAKE_SOURCE_DIR}/resources/README-windows.txt DESTINATION . RENAME README.txt)
 
 set(CPACK_GENERATOR ZIP)
