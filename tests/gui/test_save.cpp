@@ -98,10 +98,10 @@ TEST_F(SaveTest, FilledBoxesThenStoredKeys) {
 TEST_F(SaveTest, AutoLoadOnlyWhenChosen) {
     save(); // auto-load is off until the folder dialog says otherwise
     EXPECT_FALSE(QFile::exists(autoexec()));
-    m_main->useGameFolder(game(), false);
+    chooseGameFolder(game(), false);
     save();
     EXPECT_FALSE(QFile::exists(autoexec()));
-    m_main->useGameFolder(game(), true);
+    chooseGameFolder(game(), true);
     writeBytes(autoexec(), "bind x y");
     save();
     save();
@@ -110,6 +110,7 @@ TEST_F(SaveTest, AutoLoadOnlyWhenChosen) {
 }
 
 TEST_F(SaveTest, MissingMainFolderChangesNothing) {
+    // A folder that is gone by the time of Save: the dialog could not open it, so it is handed over directly.
     m_main->useGameFolder(root() + "/elsewhere", true);
     const QByteArray iniBefore = readBytes(iniPath());
     save();
@@ -133,7 +134,7 @@ TEST_F(SaveTest, ReadOnlyScriptIsNamedAndKept) {
 }
 
 TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
-    m_main->useGameFolder(game(), true);
+    chooseGameFolder(game(), true);
     writeBytes(autoexec(), "exec other.cfg\r\n");
     QFile::setPermissions(autoexec(), QFileDevice::ReadOwner);
     box(1)->assign("q");
@@ -159,7 +160,7 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
 TEST_F(SaveTest, AKeyNameTheGameCannotReadSavesNothing) {
     box(1)->assign("q");
     save();
-    m_main->useGameFolder(game(), true);
+    chooseGameFolder(game(), true);
     const QByteArray scriptBefore = readBytes(script()), iniBefore = readBytes(iniPath());
     QTest::mouseClick(m_main->tabs()->tab(1), Qt::LeftButton); // Requests
     QTest::mouseClick(box(11), Qt::LeftButton);
@@ -194,6 +195,7 @@ TEST_F(SaveTest, SettingsThatCannotBeStoredAreReported) {
 TEST_F(SaveTest, AFolderChosenDuringTheRunIsUsedAtTheNextSave) {
     const QString other = root() + "/other";
     QDir().mkpath(other + "/main");
+    // With a trailing separator, which the dialog never gives: handed over directly.
     m_main->useGameFolder(other + "/", false);
     save();
     EXPECT_EQ(readBytes(other + "/main/Kestrune.cfg"), kScriptHeader);

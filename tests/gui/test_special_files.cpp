@@ -55,7 +55,7 @@ private:
 TEST_F(SpecialFilesTest, APipeForTheHookIsRefusedAndTheKeysKept) {
     makeFifo(autoexec());
     MainWindow* main = start();
-    main->useGameFolder(game(), true);
+    chooseGameFolder(game(), true);
     box(1)->assign("q");
     save(main);
     ASSERT_EQ(messages.size(), 1);
@@ -91,7 +91,7 @@ TEST_F(SpecialFilesTest, ALinkToAnOrdinaryFileIsWrittenThrough) {
     makeFifo(pipe);
     ASSERT_TRUE(QFile::link(pipe, autoexec()));
     MainWindow* main = start();
-    main->useGameFolder(game(), true);
+    chooseGameFolder(game(), true);
     save(main);
     EXPECT_EQ(readBytes(synced), kScriptHeader);
     EXPECT_TRUE(QFileInfo(script()).isSymLink());

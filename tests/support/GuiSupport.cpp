@@ -1,6 +1,7 @@
 #include "GuiSupport.h"
 
 #include "core/GameFolderStore.h"
+#include "gui/FolderDialog.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageBox.h"
 #include "gui/Program.h"
@@ -9,8 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 namespace talvane::test {
@@ -72,6 +75,17 @@ void GuiTest::chooseMenuItem(const char* item) const {
         return;
     }
     FAIL() << item << " is in no menu";
+}
+
+void GuiTest::chooseGameFolder(const QString& folder, bool autoLoad) const {
+    chooseMenuItem("setGameFolderItem");
+    FolderDialog* dialog = m_program->folderDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->openAt(folder).ok()) << folder;
+    if (dialog->autoLoadBox()->isChecked() != autoLoad)
+        QTest::mouseClick(dialog->autoLoadBox(), Qt::LeftButton);
+    QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton);
+    ASSERT_EQ(m_program->folderDialog(), nullptr) << "Set Dir closes the dialog";
 }
 
 void GuiTest::unloadAll() const {

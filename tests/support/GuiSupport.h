@@ -32,6 +32,9 @@ protected:
     KeyBox* box(int number) const; // the loaded main window's boxes, 1 to 39
     // Triggers one of the main window's menu items, named by its object name.
     void chooseMenuItem(const char* item) const;
+    // Options → Set RTCW Dir..., the folder opened in the list, "Auto Load Radio CFG"
+    // ticked or not, and Set Dir: as a player chooses the game folder.
+    void chooseGameFolder(const QString& folder, bool autoLoad) const;
     // Closes every window and lets their deletion happen.
     void unloadAll() const;
 
