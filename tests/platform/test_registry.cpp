@@ -41,12 +41,7 @@ TEST_F(RegistryTest, CreateThenOpenInOtherLetterCase) {
 
 TEST_F(RegistryTest, StoresAndReportsExactSizes) {
     RegKey key = create(testKey());
-    set(key, "GamePath", kRegSz, QByteArray("/home/me/rtcw\0", 14));
-    setBytes(key, "NoNul", kRegSz, "helloX", 5);
-    set(key, "Empty", kRegSz, "");
-    set(key, "Number", kRegDword, QByteArray("\x05\0\0\0", 4));
-    set(key, "Bytes", kRegBinary, QByteArray("\x01\x02\0\x03", 4));
-    set(key, "Quote\"d", kRegSz, QByteArray("C:\\a \"b\"\0", 9));
+    storeSampleValues(key);
     regCloseKey(key);
     key = open(testKey(), kKeyQueryValue);
     struct Expect {

@@ -22,12 +22,7 @@ TEST_F(RegistryFileTest, ValuesAreWrittenAsREGEDIT4Text) {
     regCloseKey(create("SOFTWARE\\TALVANE"));
     EXPECT_EQ(readBytes(storePath()), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n");
     RegKey key = create("Software\\Talvane");
-    set(key, "GamePath", kRegSz, QByteArray("/home/me/rtcw\0", 14));
-    setBytes(key, "NoNul", kRegSz, "helloX", 5);
-    set(key, "Empty", kRegSz, "");
-    set(key, "Number", kRegDword, QByteArray("\x05\0\0\0", 4));
-    set(key, "Bytes", kRegBinary, QByteArray("\x01\x02\0\x03", 4));
-    set(key, "Quote\"d", kRegSz, QByteArray("C:\\a \"b\"\0", 9));
+    storeSampleValues(key);
     regCloseKey(key);
     EXPECT_EQ(readBytes(storePath()), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n"
                                       "\"GamePath\"=\"/home/me/rtcw\"\n"

@@ -22,6 +22,16 @@ protected:
                   platform::kErrorSuccess);
         return key;
     }
+    // One value of each kind the program meets: text with and without its NUL,
+    // empty text, a number, bytes, and a name and text with quotes and a backslash.
+    void storeSampleValues(platform::RegKey key) {
+        set(key, "GamePath", platform::kRegSz, QByteArray("/home/me/rtcw\0", 14));
+        setBytes(key, "NoNul", platform::kRegSz, "helloX", 5);
+        set(key, "Empty", platform::kRegSz, "");
+        set(key, "Number", platform::kRegDword, QByteArray("\x05\0\0\0", 4));
+        set(key, "Bytes", platform::kRegBinary, QByteArray("\x01\x02\0\x03", 4));
+        set(key, "Quote\"d", platform::kRegSz, QByteArray("C:\\a \"b\"\0", 9));
+    }
     void set(platform::RegKey key, const char* name, quint32 type, const QByteArray& data) {
         setBytes(key, name, type, data.constData(), quint32(data.size()));
     }
