@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kBufferSize = 2048;
 
-const QString options() {
+QString options() {
     return QString::fromLatin1(kOptionsSection);
 }
 

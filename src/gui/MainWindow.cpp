@@ -193,12 +193,13 @@ QStringList MainWindow::keys() const {
 }
 
 void MainWindow::save() {
-    const save::Outcome outcome = save::writeScript(m_gameFolder, m_autoLoad, keys());
+    const QStringList texts = keys(); // the keys stored are the keys written
+    const save::Outcome outcome = save::writeScript(m_gameFolder, m_autoLoad, texts);
     showMessage(outcome.message);
     if (!outcome.storeKeys)
         return;
     m_settingsFile = settings::pathFor(m_gameFolder);
-    const QString failure = save::storeKeys(keys(), m_settingsFile);
+    const QString failure = save::storeKeys(texts, m_settingsFile);
     if (!failure.isEmpty())
         showMessage(failure);
 }
