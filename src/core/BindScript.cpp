@@ -1,6 +1,7 @@
 #include "BindScript.h"
 
 #include "Catalogue.h"
+#include "GameFiles.h"
 #include "talvane/version.h"
 
 namespace talvane::script {
@@ -8,10 +9,9 @@ namespace talvane::script {
 namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-const QByteArray kExecLine = QByteArrayLiteral("exec Kestrune.cfg");
 // The longest key name the game's console reads as one word.
 constexpr int kMaxKeyNameLength = 255;
-// autoexec.cfg is read whole to look for the exec line; a larger one is not touched.
+// The autoexec file is read whole to look for the exec line; a larger one is not touched.
 constexpr qint64 kMaxAutoexecBytes = 8 * 1024 * 1024;
 
 QString withoutBlanks(const QString& text) {
@@ -37,9 +37,10 @@ QString scriptKeyName(const QString& text) {
 }
 
 bool holdsExecLine(const QByteArray& bytes) {
+    const QByteArray execLine = gamefiles::execLine();
     for (QByteArray line : bytes.split('\n')) {
         line = line.trimmed();
-        if (line.compare(kExecLine, Qt::CaseInsensitive) == 0)
+        if (line.compare(execLine, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -82,12 +83,12 @@ std::optional<QString> keyNameProblem(const QString& text) {
     return std::nullopt;
 }
 
-QString scriptPath(const QString& gameDir) {
-    return gameDir + QStringLiteral("\\main\\Kestrune.cfg");
+QString scriptPath(const std::optional<QString>& gameDir) {
+    return gamefiles::pathInMain(gameDir, gamefiles::kScriptFile);
 }
 
-QString autoexecPath(const QString& gameDir) {
-    return gameDir + QStringLiteral("\\main\\autoexec.cfg");
+QString autoexecPath(const std::optional<QString>& gameDir) {
+    return gamefiles::pathInMain(gameDir, gamefiles::kAutoexecFile);
 }
 
 QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText) {
@@ -108,14 +109,14 @@ QByteArray bindScriptText(const QStringList& keys, const QString& timeText, cons
     return out;
 }
 
-platform::FileResult writeBindScript(const QString& gameDir, const QStringList& keys,
+platform::FileResult writeBindScript(const std::optional<QString>& gameDir, const QStringList& keys,
                                      const platform::Clock& clock) {
     const QString time = clock.longTime();
     const QString date = clock.shortDate();
     return platform::replaceFile(scriptPath(gameDir), bindScriptText(keys, time, date));
 }
 
-platform::FileResult hookIntoAutoexec(const QString& gameDir) {
+platform::FileResult hookIntoAutoexec(const std::optional<QString>& gameDir) {
     QByteArray bytes;
     bool exists = false;
     if (platform::FileResult read =
@@ -124,7 +125,7 @@ platform::FileResult hookIntoAutoexec(const QString& gameDir) {
         return read; // never append blindly to what could not be read
     if (exists && holdsExecLine(bytes))
         return {};
-    return platform::appendToFile(autoexecPath(gameDir), kLineEnd + kExecLine + kLineEnd);
+    return platform::appendToFile(autoexecPath(gameDir), kLineEnd + gamefiles::execLine() + kLineEnd);
 }
 
 } // namespace talvane::script

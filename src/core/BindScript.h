@@ -9,7 +9,9 @@
 
 #include <optional>
 
-// The bind script Kestrune.cfg and the line that hooks it into autoexec.cfg.
+// The bind script and the line that hooks it into the game's autoexec file
+// (file names in GameFiles.h). A game folder that is not set stands for the
+// placeholder folder, where nothing is found.
 namespace talvane::script {
 
 // The script's bytes: three comment lines, two empty lines, then one bind line
@@ -17,16 +19,17 @@ namespace talvane::script {
 // A box holding just ";" binds the semicolon key by its name, SEMICOLON.
 QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText);
 
-// Writes gameDir + "\main\Kestrune.cfg", replacing the old script only once
-// the new one is complete. The time is read before the date.
-platform::FileResult writeBindScript(const QString& gameDir, const QStringList& keys,
+// Writes the script into the game folder's main folder, replacing the old
+// script only once the new one is complete. The time is read before the date.
+platform::FileResult writeBindScript(const std::optional<QString>& gameDir, const QStringList& keys,
                                      const platform::Clock& clock = platform::clock());
 
-// Hooks the script into gameDir + "\main\autoexec.cfg": appends an empty line
-// and "exec Kestrune.cfg", creating the file when missing, unless a line of it
-// already reads "exec Kestrune.cfg" (letter case and surrounding blanks aside).
-// What is there is never changed; a file that cannot be read is not touched.
-platform::FileResult hookIntoAutoexec(const QString& gameDir);
+// Hooks the script into the autoexec file of the game folder's main folder:
+// appends an empty line and the exec line, creating the file when missing,
+// unless a line of it already is the exec line (letter case and surrounding
+// blanks aside). What is there is never changed; a file that cannot be read is
+// not touched.
+platform::FileResult hookIntoAutoexec(const std::optional<QString>& gameDir);
 
 // Why the game's console would not read a box's text as one key name, or
 // nothing when it would. Empty boxes, blanks only and a lone ";" pass; so do
@@ -34,7 +37,7 @@ platform::FileResult hookIntoAutoexec(const QString& gameDir);
 // quotes, each at most 255 characters once leading and trailing blanks are left out.
 std::optional<QString> keyNameProblem(const QString& text);
 
-QString scriptPath(const QString& gameDir);
-QString autoexecPath(const QString& gameDir);
+QString scriptPath(const std::optional<QString>& gameDir);
+QString autoexecPath(const std::optional<QString>& gameDir);
 
 } // namespace talvane::script

@@ -2,7 +2,7 @@
 
 #include "BindScript.h"
 #include "Catalogue.h"
-#include "Settings.h"
+#include "GameFiles.h"
 
 #include <QDir>
 
@@ -31,8 +31,8 @@ QString shownKeyName(const QString& text) {
     return shown;
 }
 
-} // namespace
-
+// The message naming the first box whose text the game could not read as a
+// key name, or nothing when every box can be saved.
 std::optional<QString> checkKeys(const QStringList& keys) {
     for (int box = 0; box < kBoxCount; ++box) {
         const std::optional<QString> problem = script::keyNameProblem(keys.value(box));
@@ -44,7 +44,9 @@ std::optional<QString> checkKeys(const QStringList& keys) {
     return std::nullopt;
 }
 
-Outcome writeScript(const QString& gameFolder, bool autoLoad, const QStringList& keys,
+} // namespace
+
+Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, const QStringList& keys,
                     const platform::Clock& clock) {
     if (const std::optional<QString> refused = checkKeys(keys))
         return {*refused, false};
@@ -58,21 +60,20 @@ Outcome writeScript(const QString& gameFolder, bool autoLoad, const QStringList&
     if (autoLoad) {
         const platform::FileResult hook = script::hookIntoAutoexec(gameFolder);
         if (!hook.ok())
-            return {hook.error == platform::FileError::PathNotFound
-                        ? folderMessage()
-                        : failureMessage(QStringLiteral("autoexec.cfg not updated"),
-                                         script::autoexecPath(gameFolder), hook),
-                    true}; // the script holds the new keys: remember them all the same
+            return {
+                hook.error == platform::FileError::PathNotFound
+                    ? folderMessage()
+                    : failureMessage(QLatin1String(gamefiles::kAutoexecFile) + QStringLiteral(" not updated"),
+                                     script::autoexecPath(gameFolder), hook),
+                true}; // the script holds the new keys: remember them all the same
     }
     return {platform::isOrdinaryFile(script::scriptPath(gameFolder)) ? QStringLiteral("File Created")
                                                                      : QStringLiteral("File not Created"),
             true};
 }
 
-QString storeKeys(const QStringList& keys, const QString& settingsFile) {
-    const platform::FileResult stored = settings::storeKeys(keys, settingsFile);
-    return stored.ok() ? QString()
-                       : failureMessage(QStringLiteral("Keys not remembered"), settingsFile, stored);
+QString keysNotStoredMessage(const QString& settingsFile, const platform::FileResult& failure) {
+    return failureMessage(QStringLiteral("Keys not remembered"), settingsFile, failure);
 }
 
 } // namespace talvane::save

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "Catalogue.h"
+#include "GameFiles.h"
 
 namespace talvane::settings {
 
@@ -14,8 +15,8 @@ QString options() {
 
 } // namespace
 
-QString pathFor(const QString& gameFolder) {
-    return gameFolder + QString::fromLatin1(kFileSuffix);
+QString pathFor(const std::optional<QString>& gameFolder) {
+    return gamefiles::pathInMain(gameFolder, gamefiles::kSettingsFile);
 }
 
 platform::FileResult checkReadable(const QString& file) {

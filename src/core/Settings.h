@@ -7,12 +7,13 @@
 #include <QString>
 #include <QStringList>
 
-// Talvane.ini in the game's main folder: the 39 keys under their tabs'
-// sections, and two options. Every value is read from the file when needed and
+#include <optional>
+
+// Talvane's settings file in the game's main folder: every box's key under
+// its tab's section, and two options. Every value is read from the file when needed and
 // written at once; nothing is kept in memory.
 namespace talvane::settings {
 
-inline constexpr char kFileSuffix[] = "\\main\\Talvane.ini"; // joined to the game folder as plain text
 inline constexpr char kOptionsSection[] = "Options";
 // "1" while the player edits: only then do keypad characters become keypad key names.
 inline constexpr char kEditingFlagEntry[] = "ini";
@@ -20,8 +21,8 @@ inline constexpr char kShowKeyboardEntry[] = "Show KeyBoard";
 inline constexpr char kYes[] = "Yes";
 inline constexpr char kNo[] = "No";
 
-// The settings file of a game folder.
-QString pathFor(const QString& gameFolder);
+// The settings file of a game folder, or of the placeholder folder when none is set.
+QString pathFor(const std::optional<QString>& gameFolder);
 
 // Whether the file can be read: a missing one can (it holds nothing); one that
 // is too large, unreadable or not an ordinary file cannot, and is never written over.
@@ -38,9 +39,9 @@ platform::FileResult write(const QString& section, const QString& entry, const Q
 // each, and on failure none of them lands.
 platform::FileResult writeAll(const QList<platform::ProfileEntry>& entries, const QString& file);
 
-// The 39 keys in box order; a missing file, section or entry gives an empty key.
+// Every box's key in box order; a missing file, section or entry gives an empty key.
 QStringList loadKeys(const QString& file);
-// Stores all 39 keys (keys[0] is the first box), empty ones included.
+// Stores every box's key (keys[0] is the first box), empty ones included.
 platform::FileResult storeKeys(const QStringList& keys, const QString& file);
 
 bool editingFlagOn(const QString& file);

@@ -4,6 +4,7 @@
 #include "Shell.h"
 #include "Twips.h"
 #include "WindowSetup.h"
+#include "core/GameFiles.h"
 #include "platform/Files.h"
 #include "talvane/version.h"
 #include "widgets/LinkLabel.h"
@@ -79,8 +80,10 @@ AboutBox::AboutBox() {
     rule->setGeometry(tw(90), tw(2445), tw(5654) - tw(90), 2);
 
     addLabel(this, "disclaimer",
-             QStringLiteral("Not made or endorsed by the makers of RTCW. Talvane writes only Kestrune.cfg, "
-                            "Talvane.ini and autoexec.cfg in the game's main folder."),
+             QStringLiteral("Not made or endorsed by the makers of RTCW. Talvane writes only %1, "
+                            "%2 and %3 in the game's %4 folder.")
+                 .arg(QLatin1String(gamefiles::kScriptFile), QLatin1String(gamefiles::kSettingsFile),
+                      QLatin1String(gamefiles::kAutoexecFile), QLatin1String(gamefiles::kMainFolder)),
              twRect(255, 2625, 3870, 825));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);

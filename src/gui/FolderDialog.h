@@ -13,7 +13,7 @@ namespace talvane {
 class FolderList;
 
 // The game folder dialog: pick the game's folder and whether Save hooks the
-// bind script into autoexec.cfg. Set Dir stores both and reports them.
+// bind script into the game's autoexec file. Set Dir stores both and reports them.
 class FolderDialog : public QWidget {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "WindowSetup.h"
 #include "core/Catalogue.h"
+#include "core/GameFiles.h"
 #include "core/GameFolderStore.h"
 #include "core/KeyNames.h"
 #include "core/Save.h"
@@ -34,6 +35,14 @@ constexpr Column kTwoColumns[] = {{360, 2280}, {3120, 4440}};
 constexpr int kFirstRowTop = 1080;
 constexpr int kRowStep = 480;
 
+constexpr bool everyTabFits() {
+    for (int tab = 0; tab < kTabCount; ++tab)
+        if (boxCountOf(tab) > kRowsPerColumn * int(std::size(kTwoColumns)))
+            return false;
+    return true;
+}
+static_assert(everyTabFits(), "a tab holds at most two columns of rows");
+
 Column columnOf(int tab, int row) {
     if (boxCountOf(tab) <= kRowsPerColumn)
         return kSingleColumn;
@@ -56,6 +65,8 @@ MainWindow::MainWindow() {
     for (const char* caption : kTabCaptions)
         m_tabs->addTab(QString::fromLatin1(caption));
     buildRows();
+    connect(&m_keys, &KeySet::keyChanged, this, &MainWindow::showKey);
+    connect(&m_keys, &KeySet::keyNamed, this, &MainWindow::nameKey);
 
     m_saveButton = new QPushButton(QStringLiteral("Save"), client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -98,7 +109,8 @@ void MainWindow::buildRows() {
         box->setGeometry(tw(column.boxLeft), top, tw(735), tw(285));
         box->setAccessibleName(label->text());
         label->setBuddy(box);
-        connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
+        connect(box, &QLineEdit::textChanged, this,
+                [this, index](const QString& text) { m_keys.setKey(index, text); });
         m_boxes << box;
     }
 }
@@ -128,90 +140,78 @@ void MainWindow::buildMenus() {
 void MainWindow::startUp() {
     setWindowTitle(QStringLiteral("Talvane ") + QString::fromLatin1(kVersionText));
     readGameFolder();
-    m_settingsFile = settings::pathFor(m_gameFolder);
+    const QString& file = m_keys.settingsFile();
     // Said once: the boxes then start empty, and the file is left as it is.
-    if (const platform::FileResult readable = settings::checkReadable(m_settingsFile); !readable.ok())
-        showMessage(
-            QStringLiteral("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
-                .arg(QDir::toNativeSeparators(platform::nativePath(m_settingsFile)), readable.reason));
+    if (const platform::FileResult readable = settings::checkReadable(file); !readable.ok())
+        showMessage(QStringLiteral("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
+                        .arg(QDir::toNativeSeparators(platform::nativePath(file)), readable.reason));
+    // The editing-flag writes here and at shutdown stay silent: on a first
+    // start they go to the placeholder folder, which normally does not exist,
+    // and a flag that did not land only leaves typed keypad characters as typed.
     // A flag left on by a run that never shut down is cleared before loading,
     // so stored texts load untranslated.
-    if (settings::editingFlagOn(m_settingsFile))
-        settings::setEditingFlag(false, m_settingsFile);
-    const QStringList stored = settings::loadKeys(m_settingsFile);
-    for (int i = 0; i < kBoxCount; ++i)
-        m_boxes[i]->assign(stored[i]);
-    if (settings::keyboardShownAtStart(m_settingsFile)) {
+    if (settings::editingFlagOn(file))
+        settings::setEditingFlag(false, file);
+    const QStringList stored = settings::loadKeys(file);
+    for (int box = 0; box < kBoxCount; ++box)
+        m_keys.setKey(box, stored[box]);
+    if (settings::keyboardShownAtStart(file)) {
         m_showKeyboardItem->setChecked(true);
         emit keyboardWanted();
     }
-    settings::setEditingFlag(true, m_settingsFile);
+    settings::setEditingFlag(true, file);
 }
 
 void MainWindow::readGameFolder() {
     const QString stored = gamefolder::readGamePath();
     if (!stored.isEmpty()) {
-        m_gameFolder = stored;
+        m_keys.startWith(stored);
         return;
     }
+    m_keys.startWith(std::nullopt);
     emit gameFolderWanted();
     hide();
     m_hiddenAtStart = true;
     showMessage(QStringLiteral("Please Select RTCW Directory"));
 }
 
-void MainWindow::useGameFolder(const QString& folder, bool autoLoad) {
-    m_gameFolder = folder;
-    m_autoLoad = autoLoad;
-}
-
 void MainWindow::keyboardClosed() {
     m_showKeyboardItem->setChecked(false);
 }
 
-// Every change of a box, typed or assigned: while the editing flag is on, a
-// bare keypad character becomes the keypad key's name (writing it back raises
-// one nested change, which finds nothing more to do); then the key is marked.
-void MainWindow::boxChanged(KeyBox* box) {
-    QString keyName = box->text();
-    if (settings::editingFlagOn(m_settingsFile)) {
-        const QString keypad = translateKeypadName(keyName);
-        if (!keypad.isEmpty())
-            keyName = keypad;
-    }
-    box->assign(keyName);
-    const int key = keyboardKeyIndex(keyName);
+// The box shows what the keys hold; a text it already shows changes nothing.
+void MainWindow::showKey(int box, const QString& text) {
+    m_boxes[box]->assign(text);
+}
+
+void MainWindow::nameKey(const QString& name) {
+    const int key = keyboardKeyIndex(name);
     if (key >= 0)
         emit keyNamed(key);
 }
 
-QStringList MainWindow::keys() const {
-    QStringList texts;
-    for (const KeyBox* box : m_boxes)
-        texts << box->text();
-    return texts;
-}
-
 void MainWindow::save() {
-    const QStringList texts = keys(); // the keys stored are the keys written
-    const save::Outcome outcome = save::writeScript(m_gameFolder, m_autoLoad, texts);
+    const QStringList texts = m_keys.keys(); // the keys stored are the keys written
+    const save::Outcome outcome = save::writeScript(m_keys.gameFolder(), m_keys.autoLoad(), texts);
     showMessage(outcome.message);
     if (!outcome.storeKeys)
         return;
-    m_settingsFile = settings::pathFor(m_gameFolder);
-    const QString failure = save::storeKeys(texts, m_settingsFile);
-    if (!failure.isEmpty())
-        showMessage(failure);
+    m_keys.followGameFolder();
+    const QString& file = m_keys.settingsFile();
+    if (const platform::FileResult stored = settings::storeKeys(texts, file); !stored.ok())
+        showMessage(save::keysNotStoredMessage(file, stored));
 }
 
 void MainWindow::chooseGameFolder() {
-    emit chooseGameFolderRequested(m_gameFolder);
+    emit chooseGameFolderRequested(
+        m_keys.gameFolder().value_or(QString::fromLatin1(gamefiles::kUnsetGameFolder)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    settings::storeKeyboardShown(m_showKeyboardItem->isChecked(), m_settingsFile);
+    // Silent, as at start-up: see startUp().
+    settings::storeKeyboardShown(m_showKeyboardItem->isChecked(), m_keys.settingsFile());
     emit closing();
-    settings::setEditingFlag(false, m_settingsFile);
+    settings::setEditingFlag(false, m_keys.settingsFile());
     event->accept();
     emit closed();
 }

@@ -104,7 +104,7 @@ void Program::chooseGameFolder(const QString& current) {
 
 void Program::useChosenFolder(const QString& folder, bool autoLoad) {
     showMainWindow();
-    m_main.get()->useGameFolder(folder, autoLoad);
+    m_main.get()->keys().useGameFolder(folder, autoLoad);
     m_folderDialog.unload();
 }
 

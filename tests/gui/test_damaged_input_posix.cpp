@@ -22,12 +22,12 @@ TEST_F(DamagedInputTest, DamagedRegistryStore) {
         messages.clear();
         MainWindow* main = start();
         EXPECT_EQ(messages, QStringList{"Please Select RTCW Directory"}) << int(kind);
-        EXPECT_EQ(main->gameFolder(), "Label40");
+        EXPECT_EQ(main->keys().gameFolder(), std::nullopt);
         FolderDialog* dialog = program().folderDialog();
         ASSERT_TRUE(dialog->folderList()->setPath(game()).ok());
         messages.clear();
         QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton);
-        EXPECT_EQ(main->gameFolder(), game()) << "the folder is used for the run";
+        EXPECT_EQ(main->keys().gameFolder(), game()) << "the folder is used for the run";
         if (kind == Damage::Folder || kind == Damage::DanglingLink) {
             EXPECT_EQ(fingerprint(storePath()), before) << int(kind) << ": written over";
             ASSERT_EQ(messages.size(), 1) << int(kind);

@@ -95,10 +95,10 @@ TEST_F(FolderDialogTest, SetDirStoresTheOpenedFolderNotTheHighlightedOne) {
     setDir(dialog);
     EXPECT_EQ(store(), "machine GamePath=" + native(game()).toLocal8Bit() + "\nmachine AutoLoad=No\n");
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->gameFolder(), native(game()));
-    EXPECT_FALSE(main->autoLoad());
+    EXPECT_EQ(main->keys().gameFolder(), native(game()));
+    EXPECT_FALSE(main->keys().autoLoad());
     EXPECT_EQ(program().folderDialog(), nullptr);
-    EXPECT_EQ(main->settingsFile(), "Label40\\main\\Talvane.ini")
+    EXPECT_EQ(main->keys().settingsFile(), "Label40\\main\\Talvane.ini")
         << "boxes and flag stay with the start-up's folder";
 }
 
@@ -110,7 +110,7 @@ TEST_F(FolderDialogTest, TickedAutoLoadHooksTheNextSave) {
     QTest::mouseClick(dialog->autoLoadBox(), Qt::LeftButton);
     ASSERT_TRUE(dialog->autoLoadBox()->isChecked());
     setDir(dialog);
-    EXPECT_TRUE(main->autoLoad());
+    EXPECT_TRUE(main->keys().autoLoad());
     EXPECT_TRUE(store().contains("machine AutoLoad=Yes"));
     QTest::mouseClick(main->saveButton(), Qt::LeftButton);
     EXPECT_EQ(readBytes(mainFolder() + "/autoexec.cfg"), "\r\nexec Kestrune.cfg\r\n");
@@ -118,7 +118,7 @@ TEST_F(FolderDialogTest, TickedAutoLoadHooksTheNextSave) {
     dialog = openFromMenu();
     EXPECT_FALSE(dialog->autoLoadBox()->isChecked());
     setDir(dialog);
-    EXPECT_FALSE(main->autoLoad());
+    EXPECT_FALSE(main->keys().autoLoad());
     EXPECT_TRUE(store().contains("machine AutoLoad=No"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(FolderDialogTest, ADriveRootKeepsItsSeparator) {
     ASSERT_TRUE(dialog->folderList()->setPath(QDir::rootPath()).ok());
     EXPECT_EQ(dialog->folderList()->path(), native(QDir::rootPath()));
     setDir(dialog);
-    EXPECT_EQ(program().mainWindow()->gameFolder(), native(QDir::rootPath()));
+    EXPECT_EQ(program().mainWindow()->keys().gameFolder(), native(QDir::rootPath()));
 }
 
 TEST_F(FolderDialogTest, TheCloseBoxStoresNothing) {
@@ -139,8 +139,8 @@ TEST_F(FolderDialogTest, TheCloseBoxStoresNothing) {
     dialog->folderList()->setPath(root());
     dialog->close();
     EXPECT_EQ(store(), before);
-    EXPECT_EQ(main->gameFolder(), game());
-    EXPECT_FALSE(main->autoLoad());
+    EXPECT_EQ(main->keys().gameFolder(), game());
+    EXPECT_FALSE(main->keys().autoLoad());
 }
 
 TEST_F(FolderDialogTest, FirstStartEndsWhenTheDialogIsClosed) {

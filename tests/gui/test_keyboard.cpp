@@ -7,6 +7,7 @@
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSet>
 
@@ -24,7 +25,7 @@ protected:
     }
     // Runs a name through a box's pipeline with the editing flag off, so it is not translated.
     void check(const QString& name) {
-        settings::setEditingFlag(false, m_main->settingsFile());
+        settings::setEditingFlag(false, m_main->keys().settingsFile());
         box(1)->assign(QString());
         box(1)->assign(name);
     }
@@ -64,8 +65,15 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsKey) {
 TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {
     for (const char* name : {"ESC", "Esc", "PGDN", "KP_ENTER", "Space", "f1", "kp_pgdn", "+", "\"1\"", "",
                              " esc", "esc ", "Tab", "SHIFT", "ctrl"}) {
+        // Each case starts without a keyboard window, so a fault shows in its own case only.
+        if (KeyboardWindow* open = program().keyboardWindow())
+            open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         check(QString::fromLatin1(name));
-        EXPECT_EQ(program().keyboardWindow(), nullptr) << name;
+        const KeyboardWindow* keyboard = program().keyboardWindow();
+        EXPECT_EQ(keyboard, nullptr) << name << ": the keyboard window was loaded";
+        for (int key = 0; keyboard && key < kKeyboardKeyCount; ++key)
+            EXPECT_FALSE(keyboard->isMarked(key)) << name << " marks key " << key;
     }
 }
 

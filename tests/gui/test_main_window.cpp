@@ -42,9 +42,9 @@ TEST_F(MainWindowTest, StartsWithTheStoredFolderAndKeys) {
     EXPECT_EQ(main->windowTitle(), "Talvane 0.1.25");
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(main->gameFolder(), game());
-    EXPECT_FALSE(main->autoLoad());
-    EXPECT_EQ(main->settingsFile(), game() + "\\main\\Talvane.ini");
+    EXPECT_EQ(main->keys().gameFolder(), game());
+    EXPECT_FALSE(main->keys().autoLoad());
+    EXPECT_EQ(main->keys().settingsFile(), game() + "\\main\\Talvane.ini");
     EXPECT_EQ(box(1)->text(), "1") << "the flag was reset before loading";
     EXPECT_EQ(box(8)->text(), "F5");
     EXPECT_EQ(box(21)->text(), "y");
@@ -99,8 +99,8 @@ TEST_F(MainWindowTest, FirstStartOpensTheFolderDialog) {
     EXPECT_EQ(messages, QStringList{"Please Select RTCW Directory"});
     ASSERT_NE(program().folderDialog(), nullptr);
     EXPECT_TRUE(program().folderDialog()->isVisible());
-    EXPECT_EQ(main->gameFolder(), "Label40");
-    EXPECT_EQ(main->settingsFile(), "Label40\\main\\Talvane.ini");
+    EXPECT_EQ(main->keys().gameFolder(), std::nullopt);
+    EXPECT_EQ(main->keys().settingsFile(), "Label40\\main\\Talvane.ini");
     for (int i = 1; i <= kBoxCount; ++i)
         EXPECT_EQ(box(i)->text(), "");
     EXPECT_FALSE(QFile::exists(iniPath()));
@@ -112,13 +112,14 @@ TEST_F(MainWindowTest, GamePathOfOtherTypes) {
         quint32 type;
         QByteArray data;
         bool dialog;
-        const char* label;
+        std::optional<QString> folder;
     };
-    const Case cases[] = {{"a number", platform::kRegDword, QByteArray("\x05\0\0\0", 4), false, "5"},
-                          {"empty text", platform::kRegSz, QByteArray("\0", 1), true, "Label40"},
-                          {"expandable text", platform::kRegExpandSz, QByteArray("/\0", 2), true, "Label40"},
-                          {"bytes", platform::kRegBinary, "/", true, "Label40"},
-                          {"text of no bytes", platform::kRegSz, "", true, "Label40"}};
+    const Case cases[] = {
+        {"a number", platform::kRegDword, QByteArray("\x05\0\0\0", 4), false, "5"},
+        {"empty text", platform::kRegSz, QByteArray("\0", 1), true, std::nullopt},
+        {"expandable text", platform::kRegExpandSz, QByteArray("/\0", 2), true, std::nullopt},
+        {"bytes", platform::kRegBinary, "/", true, std::nullopt},
+        {"text of no bytes", platform::kRegSz, "", true, std::nullopt}};
     for (const Case& c : cases) {
         platform::RegKey key = 0;
         quint32 disposition = 0;
@@ -132,7 +133,7 @@ TEST_F(MainWindowTest, GamePathOfOtherTypes) {
         platform::regCloseKey(key);
         messages.clear();
         MainWindow* main = start();
-        EXPECT_EQ(main->gameFolder(), c.label) << c.value;
+        EXPECT_EQ(main->keys().gameFolder(), c.folder) << c.value;
         EXPECT_EQ(!messages.isEmpty(), c.dialog) << c.value;
         EXPECT_EQ(program().folderDialog() != nullptr, c.dialog) << c.value;
         unloadAll();

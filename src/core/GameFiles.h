@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The names of the game's files and folders that Talvane writes, each spelled
+// once, and the one place where a path inside a game folder is put together.
+namespace talvane::gamefiles {
+
+// The game's own folder of data, inside the game folder.
+inline constexpr char kMainFolder[] = "main";
+// The bind script Save writes.
+inline constexpr char kScriptFile[] = "Kestrune.cfg";
+// The file the game runs at every start, which Save hooks the script into.
+inline constexpr char kAutoexecFile[] = "autoexec.cfg";
+// Talvane's own settings file: the keys and two options.
+inline constexpr char kSettingsFile[] = "Talvane.ini";
+
+// The line that makes the game run the script.
+QByteArray execLine();
+
+// The game folder until one is stored or chosen: a relative name that
+// normally names no folder, so settings read from it are empty and Save finds
+// no main folder.
+inline constexpr char kUnsetGameFolder[] = "Label40";
+
+// A file in the game folder's main folder: the game folder and the file name
+// joined with '\' (the platform layer reads it as a separator everywhere).
+// Without a game folder, the path lies under kUnsetGameFolder.
+QString pathInMain(const std::optional<QString>& gameFolder, const char* fileName);
+
+} // namespace talvane::gamefiles
