@@ -11,13 +11,11 @@ KeySet::KeySet() {
     m_settingsFile = settings::pathFor(m_gameFolder);
 }
 
-void KeySet::setKey(int box, const QString& text) {
-    if (m_keys.at(box) == text)
-        return;
+void KeySet::changeKey(int box, const QString& text) {
     m_keys[box] = text;
     emit keyChanged(box, text);
-    // The box pipeline. The flag is read from the file on every pass, since
-    // another running instance may have changed it.
+    // The flag is read from the file on every pass, since another running
+    // instance may have changed it.
     QString name = text;
     if (settings::editingFlagOn(m_settingsFile)) {
         const QString keypad = translateKeypadName(name);
@@ -26,6 +24,11 @@ void KeySet::setKey(int box, const QString& text) {
     }
     setKey(box, name); // a translated name runs one nested pass, which finds nothing more
     emit keyNamed(name);
+}
+
+void KeySet::setKey(int box, const QString& text) {
+    if (m_keys.at(box) != text)
+        changeKey(box, text);
 }
 
 void KeySet::useGameFolder(const QString& folder, bool autoLoad) {

@@ -20,11 +20,14 @@ public:
     const QStringList& keys() const { return m_keys; }
     const QString& key(int box) const { return m_keys.at(box); }
 
-    // A box's text changes, typed or assigned by the program. A text equal to
-    // the box's text changes nothing. Otherwise keyChanged() reports it and the
-    // box pipeline runs: while the settings file's editing flag is on, a bare
-    // keypad character becomes the keypad key's name (a nested change, reported
-    // before the outer one finishes), then the name is handed to keyNamed().
+    // The box reports that its text changed (typing replaces a selection with
+    // the same text too): keyChanged() reports it and the box pipeline runs.
+    // While the settings file's editing flag is on, a bare keypad character
+    // becomes the keypad key's name; writing that back is a change of its own,
+    // a nested pass reported before the outer one finishes. Each pass ends by
+    // handing its name to keyNamed().
+    void changeKey(int box, const QString& text);
+    // The program assigns a box's text: a change, unless the box holds it already.
     void setKey(int box, const QString& text);
 
     // The game folder chosen or stored for this run, or nothing yet.

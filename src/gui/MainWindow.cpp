@@ -109,8 +109,10 @@ void MainWindow::buildRows() {
         box->setGeometry(tw(column.boxLeft), top, tw(735), tw(285));
         box->setAccessibleName(label->text());
         label->setBuddy(box);
-        connect(box, &QLineEdit::textChanged, this,
-                [this, index](const QString& text) { m_keys.setKey(index, text); });
+        connect(box, &QLineEdit::textChanged, this, [this, index](const QString& text) {
+            if (!m_showingKey)
+                m_keys.changeKey(index, text);
+        });
         m_boxes << box;
     }
 }
@@ -179,9 +181,11 @@ void MainWindow::keyboardClosed() {
     m_showKeyboardItem->setChecked(false);
 }
 
-// The box shows what the keys hold; a text it already shows changes nothing.
+// The box shows what the keys hold; a text it shows already changes nothing.
 void MainWindow::showKey(int box, const QString& text) {
+    m_showingKey = true; // the keys know it already
     m_boxes[box]->assign(text);
+    m_showingKey = false;
 }
 
 void MainWindow::nameKey(const QString& name) {

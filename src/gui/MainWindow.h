@@ -69,6 +69,7 @@ private:
     QPushButton* m_saveButton = nullptr;
     QAction* m_showKeyboardItem = nullptr;
     bool m_hiddenAtStart = false;
+    bool m_showingKey = false;
 };
 
 } // namespace talvane

@@ -66,6 +66,16 @@ TEST_F(KeySetTest, TheSameTextChangesNothing) {
     EXPECT_EQ(m_keys.key(0), "kp_end");
 }
 
+// Typing over a selection reports a change even when the text comes out the
+// same: a stored "1" typed again while editing becomes the keypad key.
+TEST_F(KeySetTest, AChangeToTheSameTextRunsThePipeline) {
+    m_keys.setKey(0, QStringLiteral("1"));
+    ASSERT_TRUE(settings::setEditingFlag(true, iniPath()).ok());
+    events.clear();
+    m_keys.changeKey(0, QStringLiteral("1"));
+    EXPECT_EQ(events, QStringList({"changed 0 1", "changed 0 kp_end", "named kp_end", "named kp_end"}));
+}
+
 // The flag is read from the file at every change: another running Talvane may switch it.
 TEST_F(KeySetTest, TheEditingFlagIsReadAtEveryChange) {
     m_keys.setKey(0, QStringLiteral("1"));

@@ -137,6 +137,9 @@ TEST_F(KeyBoxTest, StoredBareDigitLoadsUntranslated) {
     EXPECT_EQ(box(1)->text(), "1");
     EXPECT_EQ(marks(), QList<int>{17});
     EXPECT_EQ(settings::read("Options", "ini", "", iniPath()), "1");
+    // Typed again over itself while editing, it is a keystroke like any other.
+    type(1, "1");
+    EXPECT_EQ(box(1)->text(), "kp_end");
 }
 
 TEST_F(KeyBoxTest, EveryPrefixThatIsAKeyIsMarked) {
