@@ -96,6 +96,9 @@ TEST_F(KeyBoxPressTest, APressedKeyPutsItsNameInPlaceOfTheText) {
         EXPECT_EQ(entered.at(0).at(0).toString(), c.after);
         EXPECT_TRUE(wholeTextSelected()) << c.after << ": the next key replaces it";
     }
+    // A name is never cut to the typing limit.
+    m_box->enterKeyName("PAD0_RIGHTSTICK_CLICK");
+    EXPECT_EQ(m_box->text(), "PAD0_RIGHTSTICK_CLICK");
     // A second key replaces the first; undo brings the earlier name back.
     holding(QString());
     QTest::keyClick(m_box, Qt::Key_F5);
@@ -163,13 +166,13 @@ TEST_F(KeyBoxPressTest, TheMenuKeepsItsEntriesAndWritesMouseNames) {
     QMenu* menu = openMenuByMouse();
     ASSERT_NE(menu, nullptr) << "a right click opens the menu";
     EXPECT_EQ(menu->objectName(), "keyBoxMenu");
-    QStringList shortcuts;
+    // QLineEdit's own entries first, as they always were.
+    QStringList entries;
     for (QAction* action : menu->actions())
-        shortcuts << action->text().section(QLatin1Char('\t'), 1);
-    for (const QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Cut, QKeySequence::Copy,
-                                                QKeySequence::Paste, QKeySequence::SelectAll})
-        EXPECT_TRUE(shortcuts.contains(QKeySequence(key).toString(QKeySequence::NativeText)))
-            << shortcuts.join(',');
+        if (!action->isSeparator())
+            entries << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    EXPECT_EQ(entries, (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All",
+                                    "Mouse and modifier keys"}));
     auto* names = menu->findChild<QMenu*>("keyNameMenu");
     ASSERT_NE(names, nullptr);
     QStringList labels;
