@@ -84,8 +84,8 @@ void KeyBox::enterKeyName(const QString& name) {
 }
 
 void KeyBox::keyPressEvent(QKeyEvent* event) {
-    // X11 delivers Shift+F10 as a plain key press (Windows turns it into a
-    // context menu request before any widget sees it).
+    // Qt's X11 platform delivers Shift+F10 as a plain key press, so the box
+    // opens its menu itself.
     if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
         openMenuFromKeyboard(event->modifiers());
         event->accept();
