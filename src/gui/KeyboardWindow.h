@@ -25,7 +25,8 @@ public:
 
 signals:
     void closed();
-    // A key that writes a name was clicked (Escape and the console key write none).
+    // A key that writes a name was clicked (Escape and the console key write
+    // none), whether or not a key box is there to take it.
     void keyClicked(int key);
 
 protected:
