@@ -4,7 +4,9 @@
 # prints the command to run.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core "$@")
+# xvfb and xdotool: for the test that presses real keys through an X server.
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
+          xvfb xdotool "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,7 +30,7 @@ constexpr HelpLabel kLabels[] = {
      "some "
      "have to be manually typed. (See Below)"},
     {240, 1920, 5055, 495, Look::Ordinary,
-     "For F1 - F12, you have to type F1 - F12. You can not just push [F1] - [F12]. Sorry."},
+     "You can push a key like [F5] in the Box, click it on the KeyBoard window, or type it."},
     {240, 2520, 5055, 375, Look::Ordinary,
      "To bind a number key, type \"Number\" with the \"\". Example is \"1\" not just 1."},
     {240, 3360, 1455, 375, Look::Heading, "Misc. Keys"},

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 #include "WindowSetup.h"
+#include "core/KeyEntry.h"
 #include "core/KeyNames.h"
 #include "widgets/KeyCap.h"
 
@@ -28,6 +29,19 @@ QString spokenName(const KeyboardKey& key) {
     return QString::fromLatin1(key.spoken ? key.spoken : key.caption);
 }
 
+QString capToolTip(const CapWrite& write, bool targetAvailable) {
+    if (write.name.isEmpty())
+        return write.whyNothing;
+    QString tip =
+        targetAvailable
+            ? QStringLiteral("Click to put %1 into the key box you used last.").arg(write.name)
+            : QStringLiteral("Click a key box first; then a click here puts %1 into it.").arg(write.name);
+    if (write.iortcwOnly)
+        tip += QStringLiteral("\nOnly iortcw knows %1; the original game says it isn't a valid key.")
+                   .arg(write.name);
+    return tip;
+}
+
 } // namespace
 
 KeyboardWindow::KeyboardWindow() {
@@ -46,9 +60,14 @@ KeyboardWindow::KeyboardWindow() {
         button->setFocusPolicy(Qt::TabFocus);
         button->setGeometry(twRect(key.left, key.top, key.width, key.height));
         button->setAccessibleName(spokenName(key));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (!capWrite(i).name.isEmpty())
+                emit keyClicked(i);
+        });
         m_buttons << button;
         m_marked << false;
     }
+    setTargetAvailable(false);
     // The up arrow stands above the taller down arrow where the two overlap.
     m_buttons[keyboardKeyIndex(QStringLiteral("uparrow"))]->raise();
 }
@@ -63,6 +82,11 @@ void KeyboardWindow::mark(int index) {
     palette.setColor(QPalette::ButtonText, Qt::white);
     button->setPalette(palette);
     button->setAccessibleDescription(QStringLiteral("bound"));
+}
+
+void KeyboardWindow::setTargetAvailable(bool available) {
+    for (int i = 0; i < kKeyboardKeyCount; ++i)
+        m_buttons[i]->setToolTip(capToolTip(capWrite(i), available));
 }
 
 bool KeyboardWindow::isMarked(int index) const {

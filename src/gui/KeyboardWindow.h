@@ -7,7 +7,8 @@ class QPushButton;
 
 namespace talvane {
 
-// The on-screen keyboard: 104 keys that only show which keys are bound.
+// The on-screen keyboard: 104 keys that show which keys are bound, and a
+// click on a key reports it, for its name to go into a key box.
 class KeyboardWindow : public QWidget {
     Q_OBJECT
 public:
@@ -19,8 +20,14 @@ public:
     bool isMarked(int key) const;
     QPushButton* button(int key) const { return m_buttons.at(key); }
 
+    // Whether a click has a key box to write into; the keys' tooltips say so.
+    void setTargetAvailable(bool available);
+
 signals:
     void closed();
+    // A key that writes a name was clicked (Escape and the console key write
+    // none), whether or not a key box is there to take it.
+    void keyClicked(int key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -49,7 +49,7 @@ TEST_F(HelpAboutTest, HelpTextsAndLink) {
         shown << label->text();
     for (const char* text :
          {"Help", "To bind a number key, type \"Number\" with the \"\". Example is \"1\" not just 1.",
-          "For F1 - F12, you have to type F1 - F12. You can not just push [F1] - [F12]. Sorry.",
+          "You can push a key like [F5] in the Box, click it on the KeyBoard window, or type it.",
           "Number Lock = KP_NUMLOCK", "Page Down = PGDN", kWebAddress})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
     auto* link = help->findChild<QLabel*>("webLink");

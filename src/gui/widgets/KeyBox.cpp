@@ -1,6 +1,12 @@
 #include "KeyBox.h"
 
+#include "core/KeyEntry.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
 
 #include <algorithm>
@@ -22,7 +28,7 @@ public:
     explicit TypingLimit(KeyBox* box) : QValidator(box), m_box(box) {}
 
     State validate(QString& input, int&) const override {
-        if (m_box->isAssigning())
+        if (m_box->isAssigning() || m_box->isEnteringName())
             return Acceptable;
         const QString& before = m_box->acceptedText();
         if (input.size() > std::max<qsizetype>(KeyBox::kTypingLimit, before.size()))
@@ -66,6 +72,89 @@ void KeyBox::mouseReleaseEvent(QMouseEvent* event) {
     if (m_selectOnRelease && !hasSelectedText())
         setSelection(0, int(text().size()));
     m_selectOnRelease = false;
+}
+
+void KeyBox::enterKeyName(const QString& name) {
+    m_enteringName = true;
+    selectAll();
+    insert(name);
+    m_enteringName = false;
+    setSelection(0, int(text().size()));
+    emit keyNameEntered(name);
+}
+
+void KeyBox::keyPressEvent(QKeyEvent* event) {
+    // Qt's X11 platform delivers Shift+F10 as a plain key press, so the box
+    // opens its menu itself.
+    if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        openMenuFromKeyboard(event->modifiers());
+        event->accept();
+        return;
+    }
+    const QString name = nameOfPress(*event);
+    if (name.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A held key writes its name once.
+    if (!event->isAutoRepeat())
+        enterKeyName(name);
+    event->accept();
+}
+
+// The name a press writes, or an empty text when the box edits as usual.
+QString KeyBox::nameOfPress(const QKeyEvent& event) const {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    // Shift+Insert pastes and Shift+Delete cuts, as in every text box.
+    if (event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut))
+        return {};
+    if (!awaitsKey())
+        return {};
+    if (event.key() == Qt::Key_Delete && !text().isEmpty())
+        return {};
+    return talvane::pressedKeyName(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+}
+
+// Empty or wholly selected: a key replaces the text. With the caret inside a
+// text the player is editing it, and the arrows, Home and End move the caret.
+bool KeyBox::awaitsKey() const {
+    return text().isEmpty() || (selectionStart() == 0 && selectedText().size() == text().size());
+}
+
+void KeyBox::openMenuFromKeyboard(Qt::KeyboardModifiers modifiers) {
+    const QPoint at = cursorRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, mapToGlobal(at), modifiers);
+    QCoreApplication::sendEvent(this, &request);
+}
+
+void KeyBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("keyBoxMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addKeyNameMenu(menu);
+    menu->popup(event->globalPos());
+}
+
+// The names no key press gives, each action named for the name it writes.
+void KeyBox::addKeyNameMenu(QMenu* menu) {
+    menu->addSeparator();
+    QMenu* names = menu->addMenu(QStringLiteral("Mouse and modifier keys"));
+    names->setObjectName(QStringLiteral("keyNameMenu"));
+    for (const MenuKeyName& key : kMenuKeyNames) {
+        const QString name = QString::fromLatin1(key.name);
+        QAction* action = names->addAction(QString::fromLatin1(key.label));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, name] { enterKeyName(name); });
+    }
+    names->addSeparator();
+    QAction* clear = names->addAction(QStringLiteral("Clear"));
+    clear->setObjectName(QStringLiteral("clearItem"));
+    clear->setEnabled(!text().isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        selectAll();
+        del();
+    });
 }
 
 } // namespace talvane

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 namespace talvane {
 
 // A key entry box: the user types or pastes at most 15 characters and no
@@ -21,11 +23,30 @@ public:
     bool isAssigning() const { return m_assigning; }
     const QString& acceptedText() const { return m_acceptedText; }
 
+    // Puts a key name in place of the text as if the player had typed it
+    // (one undo step, textEdited and textChanged), leaves it selected so the
+    // next key replaces it, and emits keyNameEntered.
+    void enterKeyName(const QString& name);
+    // True while enterKeyName writes: the name is already the game's.
+    bool isEnteringName() const { return m_enteringName; }
+
+signals:
+    // A key press, the box's menu or enterKeyName wrote this name.
+    void keyNameEntered(const QString& name);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QString nameOfPress(const QKeyEvent& event) const;
+    bool awaitsKey() const;
+    void openMenuFromKeyboard(Qt::KeyboardModifiers modifiers);
+    void addKeyNameMenu(QMenu* menu);
+
+    bool m_enteringName = false;
     bool m_assigning = false;
     bool m_selectOnRelease = false;
     QString m_acceptedText;

@@ -12,11 +12,13 @@ void KeyCap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     painter.fillRect(r, palette().color(QPalette::Button));
-    // A raised edge: light above and left, dark below and right.
-    painter.setPen(palette().color(QPalette::Light));
+    // A raised edge: light above and left, dark below and right; pressed, the other way round.
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Shadow);
+    painter.setPen(isDown() ? shadow : light);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(palette().color(QPalette::Shadow));
+    painter.setPen(isDown() ? light : shadow);
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
     if (hasFocus()) {

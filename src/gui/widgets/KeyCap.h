@@ -6,7 +6,8 @@ namespace talvane {
 
 // A key cap painted by hand: its palette's button colour fills it whatever the
 // desktop's style or theme, and the caption shrinks (or breaks in two) to fit
-// a cap 17 pixels wide.
+// a cap 17 pixels wide. It stays a push button, so screen readers are told
+// of a button with a press action that clicks it.
 class KeyCap : public QPushButton {
     Q_OBJECT
 public:
