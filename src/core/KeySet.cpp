@@ -11,13 +11,13 @@ KeySet::KeySet() {
     m_settingsFile = settings::pathFor(m_gameFolder);
 }
 
-void KeySet::changeKey(int box, const QString& text) {
+void KeySet::changeKey(int box, const QString& text, Translation translation) {
     m_keys[box] = text;
     emit keyChanged(box, text);
     // The flag is read from the file on every pass, since another running
     // instance may have changed it.
     QString name = text;
-    if (settings::editingFlagOn(m_settingsFile)) {
+    if (translation == Translation::Keypad && settings::editingFlagOn(m_settingsFile)) {
         const QString keypad = translateKeypadName(name);
         if (!keypad.isEmpty())
             name = keypad;

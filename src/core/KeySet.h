@@ -26,7 +26,10 @@ public:
     // becomes the keypad key's name; writing that back is a change of its own,
     // a nested pass reported before the outer one finishes. Each pass ends by
     // handing its name to keyNamed().
-    void changeKey(int box, const QString& text);
+    // Untranslated: the text is a key's name already (a pressed key, a
+    // clicked key cap), so the keypad translation is left out.
+    enum class Translation { Keypad, None };
+    void changeKey(int box, const QString& text, Translation translation = Translation::Keypad);
     // The program assigns a box's text: a change, unless the box holds it already.
     void setKey(int box, const QString& text);
 

@@ -6,6 +6,7 @@
 #include "core/Catalogue.h"
 #include "core/GameFiles.h"
 #include "core/GameFolderStore.h"
+#include "core/KeyEntry.h"
 #include "core/KeyNames.h"
 #include "core/Save.h"
 #include "core/Settings.h"
@@ -64,7 +65,9 @@ MainWindow::MainWindow() {
     m_tabs->setGeometry(twRect(360, 120, 6015, 4935));
     for (const char* caption : kTabCaptions)
         m_tabs->addTab(QString::fromLatin1(caption));
+    m_lastBoxOfTab.fill(-1, kTabCount);
     buildRows();
+    connect(m_tabs, &TabControl::currentChanged, this, [this] { emit keyTargetChanged(keyTarget() >= 0); });
     connect(&m_keys, &KeySet::keyChanged, this, &MainWindow::showKey);
     connect(&m_keys, &KeySet::keyNamed, this, &MainWindow::nameKey);
 
@@ -109,10 +112,13 @@ void MainWindow::buildRows() {
         box->setGeometry(tw(column.boxLeft), top, tw(735), tw(285));
         box->setAccessibleName(label->text());
         label->setBuddy(box);
-        connect(box, &QLineEdit::textChanged, this, [this, index](const QString& text) {
+        connect(box, &QLineEdit::textChanged, this, [this, box, index](const QString& text) {
             if (!m_showingKey)
-                m_keys.changeKey(index, text);
+                m_keys.changeKey(index, text,
+                                 box->isEnteringName() ? KeySet::Translation::None
+                                                       : KeySet::Translation::Keypad);
         });
+        box->installEventFilter(this);
         m_boxes << box;
     }
 }
@@ -123,11 +129,16 @@ void MainWindow::buildMenus() {
     QAction* setDir = options->addAction(QStringLiteral("Set RTCW Dir..."));
     setDir->setObjectName(QStringLiteral("setGameFolderItem"));
     connect(setDir, &QAction::triggered, this, &MainWindow::chooseGameFolder);
-    // Never enabled: its check mark only records whether the keyboard window is open.
+    // Opens and closes the keyboard window; its check mark shows whether it is open.
     m_showKeyboardItem = options->addAction(QStringLiteral("Show Keyboard"));
     m_showKeyboardItem->setObjectName(QStringLiteral("showKeyboardItem"));
     m_showKeyboardItem->setCheckable(true);
-    m_showKeyboardItem->setEnabled(false);
+    connect(m_showKeyboardItem, &QAction::triggered, this, [this](bool open) {
+        if (open)
+            emit keyboardWanted();
+        else
+            emit keyboardUnwanted();
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -181,8 +192,42 @@ void MainWindow::keyboardClosed() {
     m_showKeyboardItem->setChecked(false);
 }
 
+int MainWindow::keyTarget() const {
+    return m_lastBoxOfTab.value(m_tabs->currentIndex(), -1);
+}
+
+void MainWindow::enterKeyboardKey(int key) {
+    const int target = keyTarget();
+    const QString name = capWrite(key).name;
+    if (target < 0 || name.isEmpty())
+        return;
+    KeyBox* box = m_boxes[target];
+    box->enterKeyName(name);
+    showNormal();
+    raise();
+    activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const int index = int(m_boxes.indexOf(static_cast<KeyBox*>(watched)));
+        if (index >= 0) {
+            const bool hadTarget = keyTarget() >= 0;
+            m_lastBoxOfTab[kCatalogue[index].tab] = index;
+            if (!hadTarget)
+                emit keyTargetChanged(true);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 // The box shows what the keys hold; a text it shows already changes nothing.
 void MainWindow::showKey(int box, const QString& text) {
+    // Assigning clears the box's undo history, so a text it shows already is left alone.
+    if (m_boxes[box]->text() == text)
+        return;
     m_showingKey = true; // the keys know it already
     m_boxes[box]->assign(text);
     m_showingKey = false;

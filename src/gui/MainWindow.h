@@ -39,14 +39,24 @@ public:
     // The keyboard window was closed: the menu entry no longer shows it open.
     void keyboardClosed();
 
+    // The box a click on the on-screen keyboard writes into: the one the
+    // player used last on the tab shown now, or -1 when none was used there.
+    int keyTarget() const;
+    // A click on a key of the on-screen keyboard: its name goes into the
+    // target box as if typed, untranslated, and that box takes the focus with
+    // the name selected, so the next click or key press replaces it.
+    void enterKeyboardKey(int key);
+
     // What the player does.
     void save();
     void chooseGameFolder();
 
 signals:
-    void keyNamed(int key);  // a box names this key of the on-screen keyboard
-    void keyboardWanted();   // the settings say the keyboard window is open
-    void gameFolderWanted(); // no game folder is stored
+    void keyNamed(int key);                // a box names this key of the on-screen keyboard
+    void keyboardWanted();                 // the settings or the player want the keyboard window open
+    void keyboardUnwanted();               // the player closes it from the menu
+    void keyTargetChanged(bool available); // whether a keyboard click has a box to write into
+    void gameFolderWanted();               // no game folder is stored
     void chooseGameFolderRequested(const QString& current);
     void helpRequested();
     void aboutRequested();
@@ -55,6 +65,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override; // the shutdown sequence
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -70,6 +81,7 @@ private:
     QAction* m_showKeyboardItem = nullptr;
     bool m_hiddenAtStart = false;
     bool m_showingKey = false;
+    QList<int> m_lastBoxOfTab; // the box used last on each tab, or -1
 };
 
 } // namespace talvane

@@ -5,6 +5,7 @@
 #include "HelpWindow.h"
 #include "KeyboardWindow.h"
 #include "MainWindow.h"
+#include "core/KeyNames.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,11 @@ MainWindow* Program::loadMainWindow() {
         connect(main, &MainWindow::closed, this, [this, main] { m_main.release(main); });
         connect(main, &MainWindow::keyNamed, this, &Program::markKey);
         connect(main, &MainWindow::keyboardWanted, this, &Program::showKeyboard);
+        connect(main, &MainWindow::keyboardUnwanted, this, [this] { m_keyboard.unload(); });
+        connect(main, &MainWindow::keyTargetChanged, this, [this](bool available) {
+            if (KeyboardWindow* keyboard = m_keyboard.get())
+                keyboard->setTargetAvailable(available);
+        });
         connect(main, &MainWindow::gameFolderWanted, this, &Program::showFolderDialog);
         connect(main, &MainWindow::chooseGameFolderRequested, this, &Program::chooseGameFolder);
         connect(main, &MainWindow::helpRequested, this, &Program::showHelp);
@@ -116,6 +122,9 @@ KeyboardWindow* Program::loadKeyboardWindow() {
             if (MainWindow* main = m_main.get())
                 main->keyboardClosed();
         });
+        connect(keyboard, &KeyboardWindow::keyClicked, this, &Program::enterKeyboardKey);
+        if (MainWindow* main = m_main.get())
+            keyboard->setTargetAvailable(main->keyTarget() >= 0);
     }
     return m_keyboard.get();
 }
@@ -125,7 +134,20 @@ void Program::markKey(int key) {
 }
 
 void Program::showKeyboard() {
-    showModeless(loadKeyboardWindow());
+    // A keyboard window opened anew (from the menu, after the player closed
+    // one) marks the keys the boxes hold now, as one loaded at start-up does.
+    const bool fresh = !m_keyboard.get();
+    KeyboardWindow* keyboard = loadKeyboardWindow();
+    if (MainWindow* main = m_main.get(); fresh && main)
+        for (const QString& name : main->keys().keys())
+            if (const int key = keyboardKeyIndex(name); key >= 0)
+                keyboard->mark(key);
+    showModeless(keyboard);
+}
+
+void Program::enterKeyboardKey(int key) {
+    if (MainWindow* main = m_main.get())
+        main->enterKeyboardKey(key);
 }
 
 void Program::showHelp() {

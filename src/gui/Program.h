@@ -61,6 +61,7 @@ private:
     void useChosenFolder(const QString& folder, bool autoLoad);
     void markKey(int key);
     void showKeyboard();
+    void enterKeyboardKey(int key);
     void showHelp();
     void showAbout();
     void closeHelperWindows();

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, StartsWithTheStoredFolderAndKeys) {
     EXPECT_EQ(box(2)->text(), "");
     EXPECT_EQ(ini("Options", "ini"), "1");
     EXPECT_FALSE(main->showKeyboardItem()->isChecked());
-    EXPECT_FALSE(main->showKeyboardItem()->isEnabled());
+    EXPECT_TRUE(main->showKeyboardItem()->isEnabled()) << "the menu opens and closes the keyboard";
     // The keys were marked on a keyboard window that stays hidden.
     ASSERT_NE(program().keyboardWindow(), nullptr);
     EXPECT_FALSE(program().keyboardWindow()->isVisible());

@@ -143,6 +143,7 @@ void TabControl::setCurrentIndex(int index) {
     m_pages[index]->show();
     announceSelection(m_tabs[index]);
     updateFocusMark();
+    emit currentChanged(index);
 }
 
 int TabControl::pageOffset() const {

@@ -39,6 +39,9 @@ public:
     TabButton* tab(int index) const { return m_tabs.value(index); }
     int pageOffset() const;
 
+signals:
+    void currentChanged(int index);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
