@@ -62,6 +62,20 @@ bool isFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
+// The first of the names that a folder holds as a subfolder, spelled as on
+// disk: the listing gives the spelling even where letter case does not matter;
+// the lookups serve a folder that may be entered but not listed. Empty when none.
+QString spellingOnDisk(const QString& folder, const QStringList& names) {
+    const QStringList listed = QDir(folder).entryList(names, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        if (listed.contains(name))
+            return name;
+    for (const QString& name : names)
+        if (isFolder(join(folder, name)))
+            return name;
+    return {};
+}
+
 // The real path of an existing folder (links resolved), else the path tidied up.
 QString folderKey(const QString& path, Platform platform) {
     const QFileInfo info(path);
@@ -295,17 +309,8 @@ QString kindName(Kind kind) {
 }
 
 QString mainFolderName(const QString& gameFolder) {
-    // The listing gives the spelling on disk even where letter case does not
-    // matter; the lookups below serve a folder that may be entered but not listed.
-    const QStringList spellings =
-        QDir(gameFolder).entryList({QStringLiteral("main")}, QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const char* name : {"main", "Main"})
-        if (spellings.contains(QLatin1String(name)))
-            return QLatin1String(name);
-    for (const char* name : {"main", "Main"})
-        if (isFolder(join(gameFolder, QLatin1String(name))))
-            return QLatin1String(name);
-    return QStringLiteral("main");
+    const QString name = spellingOnDisk(gameFolder, {QStringLiteral("main"), QStringLiteral("Main")});
+    return name.isEmpty() ? QStringLiteral("main") : name;
 }
 
 Engines enginesIn(const QString& gameFolder, const SearchRoots& roots) {
@@ -412,11 +417,11 @@ private:
         if (real.isEmpty() || m_steamLibraries.contains(real))
             return;
         m_steamLibraries << real;
-        QString apps = join(real, QStringLiteral("steamapps"));
-        if (!isFolder(apps))
-            apps = join(real, QStringLiteral("SteamApps"));
-        if (!isFolder(apps))
+        const QString appsName =
+            spellingOnDisk(real, {QStringLiteral("steamapps"), QStringLiteral("SteamApps")});
+        if (appsName.isEmpty())
             return;
+        const QString apps = join(real, appsName);
         QByteArray manifest;
         if (readFile(join(apps, QLatin1String(steam::kGameManifestFile)), kMaxRecordBytes, &manifest).ok())
             if (const QString name = steam::installFolderName(manifest); !name.isEmpty())
