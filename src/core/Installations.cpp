@@ -109,6 +109,8 @@ Engines programsIn(const QString& folder) {
 }
 
 bool holdsGame(const QString& folder) {
+    if (folder.isEmpty()) // a root the caller left unset, never the file system's root
+        return false;
     return isFolder(join(folder, QStringLiteral("main"))) || isFolder(join(folder, QStringLiteral("Main"))) ||
            programsIn(folder) != Engines();
 }
