@@ -42,8 +42,8 @@ struct SearchRoots {
     QString home;       // Linux: the user's home (~/.wolf, ~/.steam, ~/.local/share, ~/.var/app)
     QString userName;   // Linux: the user's name in a Wine prefix (drive_c/users/<name>)
     QString winePrefix; // Linux: the Wine prefix whose drive_c is looked at
-    QString
-        systemRoot; // Linux: the folder standing for "/" (/usr/lib/rtcw, /usr/local/games, /var/lib/flatpak)
+    // Linux: the folder standing for "/" (/usr/lib/rtcw, /usr/local/games, /var/lib/flatpak).
+    QString systemRoot;
     QString documents; // Windows: the user's Documents folder, where iortcw keeps its RTCW folder
     // Windows: the registry. Every key read lies under registryPrefix (normally
     // "SOFTWARE\"), below machineKey or userKey.
@@ -82,8 +82,8 @@ QList<EngineFolders> readFolders(const QString& gameFolder, Engines engines, con
 struct Installation {
     Kind kind = Kind::HomeFolder;
     QString folder; // where it was found (the real path, links resolved)
-    QString
-        offeredFolder; // the game folder to offer: folder, or the game's home where folder is the system's
+    // The game folder to offer: folder, or the game's home where folder is the system's.
+    QString offeredFolder;
     Engines engines;
     bool writable = false;            // whether this user may write folder
     QList<EngineFolders> readFolders; // readFolders(offeredFolder, engines, roots)
