@@ -22,6 +22,9 @@ inline constexpr quint32 kRegDword = 4;
 inline constexpr quint32 kKeyQueryValue = 0x1;
 inline constexpr quint32 kKeySetValue = 0x2;
 inline constexpr quint32 kKeyCreateSubKey = 0x4;
+// Added to an access: the 32-bit programs' view of HKEY_LOCAL_MACHINE\Software
+// (KEY_WOW64_32KEY), where 32-bit installers write. The file-backed store has one view only.
+inline constexpr quint32 kKeyWow64_32Key = 0x0200;
 // Query, set, create subkeys, enumerate, notify, create link.
 inline constexpr quint32 kKeyValuesAccess = 0x3F;
 // kKeyValuesAccess with the right to read the key's security (READ_CONTROL).
