@@ -1,6 +1,9 @@
 #include "KeyBox.h"
 
+#include "ProblemMark.h"
+
 #include <QFocusEvent>
+#include <QPainter>
 #include <QValidator>
 
 #include <algorithm>
@@ -66,6 +69,33 @@ void KeyBox::mouseReleaseEvent(QMouseEvent* event) {
     if (m_selectOnRelease && !hasSelectedText())
         setSelection(0, int(text().size()));
     m_selectOnRelease = false;
+}
+
+void KeyBox::setHints(const QString& text, bool problem) {
+    if (toolTip() != text) {
+        setToolTip(text);
+        setAccessibleDescription(text);
+    }
+    if (m_problem != problem) {
+        m_problem = problem;
+        update();
+    }
+}
+
+void KeyBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (m_problem)
+        paintProblemMark();
+}
+
+void KeyBox::paintProblemMark() {
+    QPainter painter(this);
+    const QRectF box = rect();
+    problemmark::paintFrame(painter, box, palette());
+    const qreal size = problemmark::badgeSize(box.height());
+    // In the top right corner, where the centred text reaches last.
+    const QRectF badge(box.right() - size, box.top(), size, size);
+    problemmark::paintBadge(painter, badge, palette().color(QPalette::Base));
 }
 
 } // namespace talvane

@@ -21,14 +21,23 @@ public:
     bool isAssigning() const { return m_assigning; }
     const QString& acceptedText() const { return m_acceptedText; }
 
+    // What the box's hints say (keyhints::hintText) becomes its tooltip and its
+    // accessible description; a problem box wears a dashed frame and a "!" badge.
+    void setHints(const QString& text, bool problem);
+    bool showsProblem() const { return m_problem; }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintProblemMark();
+
     bool m_assigning = false;
     bool m_selectOnRelease = false;
     QString m_acceptedText;
+    bool m_problem = false;
 };
 
 } // namespace talvane
