@@ -3,6 +3,7 @@
 #include "BindScript.h"
 #include "Catalogue.h"
 #include "GameFiles.h"
+#include "KeyHints.h"
 
 #include <QDir>
 
@@ -19,18 +20,6 @@ QString failureMessage(const QString& headline, const QString& path, const platf
         .arg(headline, QDir::toNativeSeparators(platform::nativePath(path)), result.reason);
 }
 
-// The key name as the message shows it: one line, and not too long to read.
-QString shownKeyName(const QString& text) {
-    constexpr int kShownLength = 40;
-    QString shown = text.trimmed();
-    for (QChar& c : shown)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QChar::ReplacementCharacter;
-    if (shown.size() > kShownLength)
-        shown = shown.left(kShownLength) + QChar(0x2026);
-    return shown;
-}
-
 // The message naming the first box whose text the game could not read as a
 // key name, or nothing when every box can be saved.
 std::optional<QString> checkKeys(const QStringList& keys) {
@@ -39,7 +28,8 @@ std::optional<QString> checkKeys(const QStringList& keys) {
         if (problem)
             return QStringLiteral("%1 \u2192 \"%2\": the key name \"%3\" %4. Nothing was saved.")
                 .arg(QString::fromLatin1(kCatalogue[box].section()),
-                     QString::fromLatin1(kCatalogue[box].caption), shownKeyName(keys.value(box)), *problem);
+                     QString::fromLatin1(kCatalogue[box].caption), keyhints::shownKeyName(keys.value(box)),
+                     *problem);
     }
     return std::nullopt;
 }

@@ -40,7 +40,7 @@ constexpr HelpLabel kLabels[] = {
     {2880, 4200, 1815, 255, Look::Ordinary, "End = End"},
     {240, 4560, 1695, 255, Look::Ordinary, "Page Up = PGUP"},
     {2880, 4560, 1935, 255, Look::Ordinary, "Page Down = PGDN"},
-    {240, 4920, 1575, 255, Look::Ordinary, "Esc = Esc"},
+    {240, 4920, 1575, 255, Look::Ordinary, "Esc = can not be bound (it opens the game's menu)"},
     {240, 5400, 1695, 375, Look::Heading, "Arrow Keys"},
     {240, 5880, 1575, 255, Look::Ordinary, "Leftarrow = Leftarrow"},
     {2880, 5880, 1815, 255, Look::Ordinary, "Uparrow = Uparrow"},

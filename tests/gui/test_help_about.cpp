@@ -50,8 +50,11 @@ TEST_F(HelpAboutTest, HelpTextsAndLink) {
     for (const char* text :
          {"Help", "To bind a number key, type \"Number\" with the \"\". Example is \"1\" not just 1.",
           "You can push a key like [F5] in the Box, click it on the KeyBoard window, or type it.",
-          "Number Lock = KP_NUMLOCK", "Page Down = PGDN", kWebAddress})
+          "Number Lock = KP_NUMLOCK", "Page Down = PGDN", kWebAddress,
+          // Neither engine knows "Esc", and Escape never runs a binding: the line says so instead.
+          "Esc = can not be bound (it opens the game's menu)"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(shown.contains("Esc = Esc"));
     auto* link = help->findChild<QLabel*>("webLink");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));

@@ -1,5 +1,6 @@
 #include "KeyBox.h"
 
+#include "ProblemMark.h"
 #include "core/KeyEntry.h"
 
 #include <QContextMenuEvent>
@@ -7,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QValidator>
 
 #include <algorithm>
@@ -155,6 +157,33 @@ void KeyBox::addKeyNameMenu(QMenu* menu) {
         selectAll();
         del();
     });
+}
+
+void KeyBox::setHints(const QString& text, bool problem) {
+    if (toolTip() != text) {
+        setToolTip(text);
+        setAccessibleDescription(text);
+    }
+    if (m_problem != problem) {
+        m_problem = problem;
+        update();
+    }
+}
+
+void KeyBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (m_problem)
+        paintProblemMark();
+}
+
+void KeyBox::paintProblemMark() {
+    QPainter painter(this);
+    const QRectF box = rect();
+    problemmark::paintFrame(painter, box, palette());
+    const qreal size = problemmark::badgeSize(box.height());
+    // In the top right corner, where the centred text reaches last.
+    const QRectF badge(box.right() - size, box.top(), size, size);
+    problemmark::paintBadge(painter, badge, palette().color(QPalette::Base));
 }
 
 } // namespace talvane

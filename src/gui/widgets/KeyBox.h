@@ -30,6 +30,11 @@ public:
     // True while enterKeyName writes: the name is already the game's.
     bool isEnteringName() const { return m_enteringName; }
 
+    // What the box's hints say (keyhints::hintText) becomes its tooltip and its
+    // accessible description; a problem box wears a dashed frame and a "!" badge.
+    void setHints(const QString& text, bool problem);
+    bool showsProblem() const { return m_problem; }
+
 signals:
     // A key press, the box's menu or enterKeyName wrote this name.
     void keyNameEntered(const QString& name);
@@ -39,17 +44,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString nameOfPress(const QKeyEvent& event) const;
     bool awaitsKey() const;
     void openMenuFromKeyboard(Qt::KeyboardModifiers modifiers);
     void addKeyNameMenu(QMenu* menu);
+    void paintProblemMark();
 
     bool m_enteringName = false;
     bool m_assigning = false;
     bool m_selectOnRelease = false;
     QString m_acceptedText;
+    bool m_problem = false;
 };
 
 } // namespace talvane

@@ -1,5 +1,7 @@
 #include "TabControl.h"
 
+#include "ProblemMark.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -26,8 +28,11 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
+        const auto* button = static_cast<TabButton*>(widget());
         if (t == QAccessible::Name)
-            return static_cast<TabButton*>(widget())->text();
+            return button->text();
+        if (t == QAccessible::Description)
+            return button->showsProblem() ? TabButton::problemDescription() : QString();
         return QAccessibleWidget::text(t);
     }
 
@@ -79,6 +84,20 @@ void TabButton::setFocusMark(bool on) {
     }
 }
 
+void TabButton::setProblemMark(bool on) {
+    if (m_problemMark == on)
+        return;
+    m_problemMark = on;
+    setToolTip(on ? problemDescription() : QString());
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    update();
+}
+
+QString TabButton::problemDescription() {
+    return QStringLiteral("A box on this tab will not work as meant in the game.");
+}
+
 void TabButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionTab option;
@@ -92,7 +111,21 @@ void TabButton::paintEvent(QPaintEvent*) {
         option.state |= QStyle::State_Selected;
     if (m_focusMark)
         option.state |= QStyle::State_HasFocus;
+    if (m_problemMark) {
+        // The style keeps the caption clear of the place a close button would take.
+        // About as tall as the caption's letters.
+        const int size = qRound(fontMetrics().height() * 0.8);
+        option.rightButtonSize = QSize(size, size);
+    }
     painter.drawControl(QStyle::CE_TabBarTab, option);
+    if (m_problemMark)
+        paintProblemMark(option);
+}
+
+void TabButton::paintProblemMark(const QStyleOptionTab& option) {
+    QPainter painter(this);
+    const QRect place = style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
+    problemmark::paintBadge(painter, place);
 }
 
 TabControl::TabControl(int tabsPerRow, int rowHeight, QWidget* parent)
@@ -128,6 +161,11 @@ QWidget* TabControl::addTab(const QString& caption) {
     if (m_current < 0)
         setCurrentIndex(0);
     return page;
+}
+
+void TabControl::setTabProblem(int index, bool problem) {
+    if (TabButton* button = m_tabs.value(index))
+        button->setProblemMark(problem);
 }
 
 void TabControl::setCurrentIndex(int index) {

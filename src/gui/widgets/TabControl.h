@@ -4,6 +4,8 @@
 #include <QList>
 #include <QWidget>
 
+class QStyleOptionTab;
+
 namespace talvane {
 
 // One tab header, drawn in the platform's tab look.
@@ -13,12 +15,21 @@ public:
     explicit TabButton(const QString& caption, QWidget* parent);
     void setFocusMark(bool on);
 
+    // A tab holding a box that will not work as meant shows a "!" badge beside
+    // its caption, and its accessible description and tooltip say so.
+    void setProblemMark(bool on);
+    bool showsProblem() const { return m_problemMark; }
+    static QString problemDescription();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
 
 private:
+    void paintProblemMark(const QStyleOptionTab& option);
+
     bool m_focusMark = false;
+    bool m_problemMark = false;
 };
 
 // A tab control whose headers stand in rows of a fixed count (three to a row),
@@ -37,6 +48,7 @@ public:
     void setCurrentIndex(int index);
     QWidget* page(int index) const { return m_pages.value(index); }
     TabButton* tab(int index) const { return m_tabs.value(index); }
+    void setTabProblem(int index, bool problem);
     int pageOffset() const;
 
 signals:

@@ -1,0 +1,57 @@
+// The hints of all boxes at once, as every keystroke will compute them: one
+// box list through keyhints::boxHints and every box's hint text.
+#include "BenchSupport.h"
+#include "core/Catalogue.h"
+#include "core/KeyHints.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace talvane;
+
+namespace {
+
+double hintsMicros(int runs, const QStringList& texts) {
+    return bench::medianMicros(runs, [&texts] {
+        const QList<keyhints::BoxHints> hints = keyhints::boxHints(texts);
+        for (int box = 0; box < hints.size(); ++box)
+            keyhints::hintText(texts[box], hints[box].lines);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 2000;
+    QStringList played; // 39 working keys, as a player fills the boxes
+    for (const char* key : {"kp_end",  "kp_downarrow",
+                            "KP_PGDN", "kp_leftarrow",
+                            "kp_5",    "kp_rightarrow",
+                            "kp_home", "kp_uparrow",
+                            "F1",      "F2",
+                            "F3",      "F4",
+                            "F5",      "F6",
+                            "F7",      "F8",
+                            "F9",      "F10",
+                            "F11",     "F12",
+                            "\"1\"",   "\"2\"",
+                            "\"3\"",   "\"4\"",
+                            "\"5\"",   "q",
+                            "e",       "r",
+                            "t",       "y",
+                            "u",       "i",
+                            "o",       "p",
+                            "pgup",    "pgdn",
+                            "home",    "end",
+                            "ins"})
+        played << QString::fromLatin1(key);
+    QStringList troubled = played; // a third of them with a hint each
+    for (int box = 0; box < kBoxCount; box += 3)
+        troubled[box] = box % 2 ? QStringLiteral("numpad%1").arg(box % 10) : QStringLiteral("F1");
+    const QStringList worst(kBoxCount, QString(2047, QLatin1Char('x')));
+    std::printf("Hints of 39 boxes, all working:              median %.1f us over %d runs\n",
+                hintsMicros(runs, played), runs);
+    std::printf("Hints of 39 boxes, 13 with a hint:           median %.1f us\n", hintsMicros(runs, troubled));
+    std::printf("Hints of 39 boxes of 2,047 characters each:  median %.1f us\n", hintsMicros(runs, worst));
+    return 0;
+}

@@ -1,0 +1,329 @@
+#include "KeyHints.h"
+
+#include "Catalogue.h"
+#include "GameKeys.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace talvane::keyhints {
+
+namespace {
+
+using gamekeys::Engine;
+using gamekeys::NeverRuns;
+using gamekeys::Reading;
+using gamekeys::Verdict;
+
+// The places a hint names before it says how many more there are.
+constexpr int kNamedPlaces = 3;
+
+QString inEngine(Engine engine, const QString& sentence) {
+    return QStringLiteral("In %1 %2").arg(gamekeys::engineName(engine), sentence);
+}
+
+// The engine's name at the start of a sentence.
+QString engineSubject(Engine engine) {
+    QString name = gamekeys::engineName(engine);
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+QString neverRunsSentence(const QString& word, const Reading& reading) {
+    switch (reading.why) {
+    case NeverRuns::Escape:
+        return QStringLiteral("Escape opens the game's menu; a binding on it never runs.");
+    case NeverRuns::ConsoleKey:
+        return QStringLiteral("\"%1\" is the console key: it opens the game's console, so a binding on it "
+                              "never runs.")
+            .arg(word);
+    case NeverRuns::UpperCaseLetter:
+        return QStringLiteral("\"%1\" never runs: letters arrive in lower case. Write \"%2\".")
+            .arg(word, QString(QChar(reading.key + 0x20)));
+    case NeverRuns::ControlCharacter:
+        return QStringLiteral(
+                   "\"%1\" is a control character, which no key sends; a binding on it never runs.")
+            .arg(word);
+    case NeverRuns::KeypadStar:
+        return QStringLiteral("\"%1\" never runs: the keypad * arrives as \"*\".").arg(word);
+    case NeverRuns::Star:
+        return QStringLiteral("\"%1\" never runs: the keypad * arrives as KP_STAR, and the * character needs "
+                              "Shift.")
+            .arg(word);
+    }
+    return {};
+}
+
+QString noSuchKeySentence(const QString& word, const QString& shownWord) {
+    const std::optional<gamekeys::Suggestion> suggestion = gamekeys::suggestionFor(word);
+    if (!suggestion)
+        return QStringLiteral("The game has no key named \"%1\".").arg(shownWord);
+    if (suggestion->keyName.isEmpty())
+        return QStringLiteral("The game has no key named \"%1\", and %2.")
+            .arg(shownWord, suggestion->description);
+    return QStringLiteral("The game has no key named \"%1\"; %2 is %3%4.")
+        .arg(shownWord, suggestion->description, suggestion->keyName,
+             suggestion->iortcwOnly ? QStringLiteral(", in iortcw only") : QString());
+}
+
+// What the engines do with the box's word, when that is not what the player meant.
+QStringList verdictProblems(const QString& boxText, const Verdict& verdict) {
+    if (verdict.kind == Verdict::Kind::Refused)
+        return {QStringLiteral("The key name \"%1\" %2; Save will refuse it.")
+                    .arg(shownKeyName(boxText), verdict.refusal)};
+    if (verdict.blanks)
+        return {QStringLiteral("This box holds only blanks: the game reads no key name from it, so it binds "
+                               "nothing.")};
+    if (verdict.word.isEmpty())
+        return {QStringLiteral("The quotes hold no key name, so the game binds nothing.")};
+    const Reading& original = verdict.in(Engine::Original);
+    const Reading& iortcw = verdict.in(Engine::Iortcw);
+    if (original.binds() && iortcw.binds() && !original.hexMisread)
+        return {}; // what the player meant, as far as one box can tell
+    const QString word = shownKeyName(verdict.word);
+    if (!original.bindsAKey() && !iortcw.bindsAKey())
+        return {noSuchKeySentence(verdict.word, word)};
+    if (verdict.worksInOneEngineOnly() && !original.hexMisread)
+        return {QStringLiteral("%1 works in %2 only.")
+                    .arg(word, gamekeys::engineName(original.binds() ? Engine::Original : Engine::Iortcw))};
+
+    QStringList lines;
+    if (original.hexMisread)
+        lines << QStringLiteral(
+                     "The original game (1.4) reads \"%1\" as 0x%2: it counts only 0-9 and lower-case "
+                     "a-f as hex digits.")
+                     .arg(word, QStringLiteral("%1").arg(original.key, 2, 16, QLatin1Char('0')));
+    std::array<QString, 2> sentences;
+    for (const Engine engine : gamekeys::kEngines) {
+        const Reading& reading = verdict.in(engine);
+        if (reading.outcome == Reading::Outcome::NoSuchKey)
+            sentences[int(engine)] =
+                QStringLiteral("%1 has no key named \"%2\".").arg(engineSubject(engine), word);
+        else if (reading.outcome == Reading::Outcome::NeverRuns && !reading.hexMisread)
+            sentences[int(engine)] = neverRunsSentence(word, reading);
+    }
+    const QString& inOriginal = sentences[int(Engine::Original)];
+    const QString& inIortcw = sentences[int(Engine::Iortcw)];
+    if (!inOriginal.isEmpty() && inOriginal == inIortcw && !original.hexMisread) {
+        lines << inOriginal;
+        return lines;
+    }
+    for (const Engine engine : gamekeys::kEngines) {
+        const QString& sentence = sentences[int(engine)];
+        if (sentence.isEmpty())
+            continue;
+        const bool named = verdict.in(engine).outcome == Reading::Outcome::NoSuchKey;
+        lines << (named ? sentence : inEngine(engine, sentence));
+    }
+    return lines;
+}
+
+// A box's part in one key bound by several boxes in one engine.
+struct Share {
+    enum class Role { None, Loses, Wins };
+    Role role = Role::None;
+    QList<int> others; // Loses: the box the game keeps; Wins: the earlier boxes
+
+    bool operator==(const Share& other) const = default;
+};
+
+// For each box, its share of a key bound by several boxes in this engine.
+// Keys that never run are left out: their boxes say so already.
+QList<Share> sharesIn(Engine engine, const std::vector<Verdict>& verdicts) {
+    const int boxes = int(verdicts.size());
+    QList<Share> shares(boxes);
+    std::array<int, gamekeys::keyCount(Engine::Iortcw)> count{};
+    const auto keyOf = [&](int box) {
+        const Verdict& verdict = verdicts[size_t(box)];
+        return verdict.kind == Verdict::Kind::Read && verdict.in(engine).binds() ? verdict.in(engine).key
+                                                                                 : -1;
+    };
+    for (int box = 0; box < boxes; ++box)
+        if (const int key = keyOf(box); key >= 0)
+            ++count[size_t(key)];
+    QHash<int, QList<int>> sharers; // only keys bound more than once
+    for (int box = 0; box < boxes; ++box)
+        if (const int key = keyOf(box); key >= 0 && count[size_t(key)] > 1)
+            sharers[key].append(box);
+    for (const QList<int>& group : std::as_const(sharers)) {
+        const int kept = group.last();
+        for (const int box : group)
+            if (box != kept)
+                shares[box] = {Share::Role::Loses, {kept}};
+        shares[kept] = {Share::Role::Wins, group.first(group.size() - 1)};
+    }
+    return shares;
+}
+
+QString placesText(const QList<int>& boxes) {
+    QStringList places;
+    for (qsizetype i = 0; i < boxes.size() && i < kNamedPlaces; ++i)
+        places << boxPlace(boxes[i]);
+    if (const qsizetype more = boxes.size() - kNamedPlaces; more > 0)
+        return QStringLiteral("%1 and %2 more %3")
+            .arg(places.join(QStringLiteral(", ")), QString::number(more),
+                 more == 1 ? QStringLiteral("box") : QStringLiteral("boxes"));
+    if (places.size() == 1)
+        return places.first();
+    const QString last = places.takeLast();
+    return QStringLiteral("%1 and %2").arg(places.join(QStringLiteral(", ")), last);
+}
+
+QString shareSentence(int box, const Share& share, const QStringList& shown, bool lowerStart) {
+    const QString& name = shown[box];
+    const bool sameText = std::all_of(share.others.begin(), share.others.end(),
+                                      [&](int other) { return shown[other] == name; });
+    QString head;
+    if (sameText)
+        head = QStringLiteral("%1 is also on %2").arg(name, placesText(share.others));
+    else if (share.others.size() == 1)
+        head = QStringLiteral("\"%1\" is the same key as \"%2\" on %3")
+                   .arg(name, shown[share.others.first()], boxPlace(share.others.first()));
+    else
+        head = QStringLiteral("%1 same key is also on %2")
+                   .arg(lowerStart ? QStringLiteral("the") : QStringLiteral("The"), placesText(share.others));
+    return head + (share.role == Share::Role::Loses
+                       ? QStringLiteral("; the game keeps the later box, so this one binds nothing.")
+                       : QStringLiteral("; this box wins."));
+}
+
+void addShareLines(int box, const std::array<QList<Share>, 2>& shares, const QStringList& shown,
+                   BoxHints& hints) {
+    const Share& inOriginal = shares[int(Engine::Original)][box];
+    const Share& inIortcw = shares[int(Engine::Iortcw)][box];
+    const auto add = [&hints](const Share& share, const QString& line) {
+        hints.lines << line;
+        if (share.role == Share::Role::Loses)
+            hints.problems << line;
+    };
+    if (inOriginal == inIortcw) {
+        if (inOriginal.role != Share::Role::None)
+            add(inOriginal, shareSentence(box, inOriginal, shown, false));
+        return;
+    }
+    for (const Engine engine : gamekeys::kEngines) {
+        const Share& share = shares[int(engine)][box];
+        if (share.role != Share::Role::None)
+            add(share, inEngine(engine, shareSentence(box, share, shown, true)));
+    }
+}
+
+} // namespace
+
+QString shownKeyName(const QString& text) {
+    constexpr int kShownLength = 40;
+    // As text.trimmed(), without copying the whole of a long text.
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first).isSpace())
+        ++first;
+    while (last > first && text.at(last - 1).isSpace())
+        --last;
+    QString shown = text.mid(first, std::min<qsizetype>(last - first, kShownLength + 1));
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QChar::ReplacementCharacter;
+    if (shown.size() > kShownLength)
+        shown = shown.left(kShownLength) + QChar(0x2026);
+    return shown;
+}
+
+QString boxPlace(int box) {
+    if (box < 0 || box >= kBoxCount)
+        return QStringLiteral("box %1").arg(box + 1);
+    return QStringLiteral("%1 \u2192 \"%2\"")
+        .arg(QString::fromLatin1(kCatalogue[box].section()), QString::fromLatin1(kCatalogue[box].caption));
+}
+
+QList<BoxHints> boxHints(const QStringList& texts) {
+    const int boxes = int(texts.size());
+    std::vector<Verdict> verdicts;
+    verdicts.reserve(size_t(boxes));
+    for (const QString& text : texts)
+        verdicts.push_back(gamekeys::judge(text));
+    const std::array<QList<Share>, 2> shares = {sharesIn(Engine::Original, verdicts),
+                                                sharesIn(Engine::Iortcw, verdicts)};
+    QStringList shown(boxes);
+    QList<BoxHints> hints(boxes);
+    for (int box = 0; box < boxes; ++box)
+        if (shares[0][box].role != Share::Role::None || shares[1][box].role != Share::Role::None)
+            shown[box] = shownKeyName(texts[box]);
+    for (int box = 0; box < boxes; ++box) {
+        if (verdicts[size_t(box)].kind == Verdict::Kind::Empty)
+            continue;
+        const QStringList problems = verdictProblems(texts[box], verdicts[size_t(box)]);
+        hints[box].lines = problems;
+        hints[box].problems = problems;
+        addShareLines(box, shares, shown, hints[box]);
+    }
+    return hints;
+}
+
+QList<bool> tabsWithProblems(const QList<BoxHints>& hints) {
+    QList<bool> tabs(kTabCount, false);
+    for (int box = 0; box < hints.size() && box < kBoxCount; ++box)
+        if (hints[box].isProblem())
+            tabs[kCatalogue[box].tab] = true;
+    return tabs;
+}
+
+QString hintText(const QString& boxText, const QStringList& lines) {
+    if (lines.isEmpty())
+        return {};
+    const QString shown = shownKeyName(boxText);
+    return ((shown.isEmpty() ? QStringList() : QStringList{shown}) + lines).join(QLatin1Char('\n'));
+}
+
+QString notWorkingHeading() {
+    return QStringLiteral("These boxes will not work as meant in the game:");
+}
+
+QStringList notWorkingLines(const QList<BoxHints>& hints) {
+    QStringList lines;
+    for (int box = 0; box < hints.size(); ++box)
+        if (hints[box].isProblem())
+            lines << QStringLiteral("%1: %2").arg(boxPlace(box), hints[box].problems.join(QLatin1Char(' ')));
+    return lines;
+}
+
+QString messageText(const QString& firstLine, const QList<MessageSection>& sections, int maxLines) {
+    QList<MessageSection> shown;
+    for (const MessageSection& section : sections)
+        if (!section.lines.isEmpty())
+            shown << section;
+    // Lines for the sections' own lines, "and N more" included, after the first line and the headings.
+    const int room = std::max<int>(int(shown.size()), maxLines - 1 - int(shown.size()));
+    QList<int> kept;
+    for (const MessageSection& section : shown)
+        kept << int(section.lines.size());
+    const auto linesOf = [&](int i) { return kept[i] + (kept[i] < shown[i].lines.size() ? 1 : 0); };
+    const auto used = [&] {
+        int sum = 0;
+        for (int i = 0; i < kept.size(); ++i)
+            sum += linesOf(i);
+        return sum;
+    };
+    // Take lines from the longest section (the later one on a tie) until the message fits.
+    while (used() > room) {
+        int longest = -1;
+        for (int i = 0; i < kept.size(); ++i)
+            if (kept[i] > 0 && (longest < 0 || linesOf(i) >= linesOf(longest)))
+                longest = i;
+        if (longest < 0)
+            break;
+        --kept[longest];
+    }
+    QStringList parts{firstLine};
+    for (int i = 0; i < shown.size(); ++i) {
+        QStringList block{shown[i].heading};
+        block << shown[i].lines.first(kept[i]);
+        if (kept[i] < shown[i].lines.size())
+            block << QStringLiteral("and %1 more").arg(shown[i].lines.size() - kept[i]);
+        parts << block.join(QLatin1Char('\n'));
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+} // namespace talvane::keyhints
