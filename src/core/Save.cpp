@@ -34,6 +34,14 @@ std::optional<QString> checkKeys(const QStringList& keys) {
     return std::nullopt;
 }
 
+// The message of a Save that wrote the script: its first line, then what the
+// player should know about the keys.
+QString writtenMessage(const QString& firstLine, const QStringList& keys) {
+    const QList<keyhints::BoxHints> hints = keyhints::boxHints(keys);
+    return keyhints::messageText(firstLine,
+                                 {{keyhints::notWorkingHeading(), keyhints::notWorkingLines(hints)}});
+}
+
 } // namespace
 
 Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, const QStringList& keys,
@@ -50,16 +58,17 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     if (autoLoad) {
         const platform::FileResult hook = script::hookIntoAutoexec(gameFolder);
         if (!hook.ok())
-            return {
-                hook.error == platform::FileError::PathNotFound
-                    ? folderMessage()
-                    : failureMessage(QLatin1String(gamefiles::kAutoexecFile) + QStringLiteral(" not updated"),
-                                     script::autoexecPath(gameFolder), hook),
-                true}; // the script holds the new keys: remember them all the same
+            return {hook.error == platform::FileError::PathNotFound
+                        ? folderMessage()
+                        : writtenMessage(failureMessage(QLatin1String(gamefiles::kAutoexecFile) +
+                                                            QStringLiteral(" not updated"),
+                                                        script::autoexecPath(gameFolder), hook),
+                                         keys),
+                    true}; // the script holds the new keys: remember them all the same
     }
-    return {platform::isOrdinaryFile(script::scriptPath(gameFolder)) ? QStringLiteral("File Created")
-                                                                     : QStringLiteral("File not Created"),
-            true};
+    if (!platform::isOrdinaryFile(script::scriptPath(gameFolder)))
+        return {QStringLiteral("File not Created"), true};
+    return {writtenMessage(QStringLiteral("File Created"), keys), true};
 }
 
 QString keysNotStoredMessage(const QString& settingsFile, const platform::FileResult& failure) {

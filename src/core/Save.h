@@ -20,7 +20,9 @@ struct Outcome {
 
 // Checks every box first and writes nothing when one holds a text the game
 // could not read as a key name. keys[0] is the first box's text; without a
-// game folder the script's folder is not found.
+// game folder the script's folder is not found. Once the script is written,
+// the message goes on to list the boxes that will not work as meant in the
+// game; a Save with nothing to tell says just "File Created".
 Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, const QStringList& keys,
                     const platform::Clock& clock = platform::clock());
 
