@@ -156,7 +156,8 @@ TEST_F(BindScriptFiles, KeyNamesTheGameCannotReadRefuseTheSave) {
         QFile::remove(script);
         const save::Outcome outcome = save::writeScript(game(), true, boxes({{1, c.text}}), clock);
         if (c.problem.isEmpty()) {
-            EXPECT_EQ(outcome.message, "File Created") << c.text;
+            // Written; what the game then does with the key is the message's later lines.
+            EXPECT_EQ(outcome.message.split('\n').first(), "File Created") << c.text;
             EXPECT_EQ(readBytes(script), kScriptHeader + c.bytes) << c.text;
             continue;
         }
