@@ -270,8 +270,6 @@ QList<bool> tabsWithProblems(const QList<BoxHints>& hints) {
 }
 
 QString hintText(const QString& boxText, const QStringList& lines) {
-    if (lines.isEmpty())
-        return {};
     const QString shown = shownKeyName(boxText);
     return ((shown.isEmpty() ? QStringList() : QStringList{shown}) + lines).join(QLatin1Char('\n'));
 }

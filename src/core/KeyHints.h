@@ -32,9 +32,9 @@ QString boxPlace(int box);
 // characters shown as U+FFFD, cut after 40 characters with an ellipsis.
 QString shownKeyName(const QString& text);
 
-// The tooltip and accessible description of a box: its text as shown, then
-// one line per hint; later issues append their own lines to `lines`. Empty
-// when there is no line.
+// The tooltip and accessible description of a box: its text as shown (so a
+// name wider than the box can be read whole), then one line per hint; callers
+// append their own lines to `lines`. Empty for an empty box without hints.
 QString hintText(const QString& boxText, const QStringList& lines);
 
 // Save's message: the boxes that will not work as meant, one line each

@@ -7,6 +7,7 @@
 #include "core/GameFiles.h"
 #include "core/GameFolderStore.h"
 #include "core/KeyEntry.h"
+#include "core/KeyHints.h"
 #include "core/KeyNames.h"
 #include "core/Save.h"
 #include "core/Settings.h"
@@ -113,10 +114,13 @@ void MainWindow::buildRows() {
         box->setAccessibleName(label->text());
         label->setBuddy(box);
         connect(box, &QLineEdit::textChanged, this, [this, box, index](const QString& text) {
-            if (!m_showingKey)
-                m_keys.changeKey(index, text,
-                                 box->isEnteringName() ? KeySet::Translation::None
-                                                       : KeySet::Translation::Keypad);
+            if (m_showingKey)
+                return;
+            m_keys.changeKey(index, text,
+                             box->isEnteringName() ? KeySet::Translation::None : KeySet::Translation::Keypad);
+            // Once the change and the nested one it may cause are through: a
+            // key in one box can change what another box's hint says.
+            showHints();
         });
         box->installEventFilter(this);
         m_boxes << box;
@@ -168,6 +172,7 @@ void MainWindow::startUp() {
     const QStringList stored = settings::loadKeys(file);
     for (int box = 0; box < kBoxCount; ++box)
         m_keys.setKey(box, stored[box]);
+    showHints();
     if (settings::keyboardShownAtStart(file)) {
         m_showKeyboardItem->setChecked(true);
         emit keyboardWanted();
@@ -231,6 +236,18 @@ void MainWindow::showKey(int box, const QString& text) {
     m_showingKey = true; // the keys know it already
     m_boxes[box]->assign(text);
     m_showingKey = false;
+}
+
+// Every box says whether the game will do what its text means, in its tooltip
+// and to screen readers; a box that will not work as meant, and its tab's
+// header, look different.
+void MainWindow::showHints() {
+    const QList<keyhints::BoxHints> hints = keyhints::boxHints(m_keys.keys());
+    for (int box = 0; box < kBoxCount; ++box)
+        m_boxes[box]->setHints(keyhints::hintText(m_keys.key(box), hints[box].lines), hints[box].isProblem());
+    const QList<bool> tabs = keyhints::tabsWithProblems(hints);
+    for (int tab = 0; tab < kTabCount; ++tab)
+        m_tabs->setTabProblem(tab, tabs[tab]);
 }
 
 void MainWindow::nameKey(const QString& name) {

@@ -72,6 +72,7 @@ private:
     void buildRows();
     void readGameFolder();
     void showKey(int box, const QString& text);
+    void showHints();
     void nameKey(const QString& name);
 
     KeySet m_keys;

@@ -485,7 +485,8 @@ TEST(KeyHints, TabsWithProblems) {
 }
 
 TEST(KeyHints, HintTextLayout) {
-    EXPECT_EQ(keyhints::hintText("numpad1", {}), "");
+    EXPECT_EQ(keyhints::hintText("numpad1", {}), "numpad1");
+    EXPECT_EQ(keyhints::hintText("", {}), "");
     EXPECT_EQ(keyhints::hintText("numpad1", {"one", "two"}), "numpad1\none\ntwo");
     EXPECT_EQ(keyhints::hintText(" F5 ", {"hint"}), "F5\nhint");
     EXPECT_EQ(keyhints::hintText("   ", {"hint"}), "hint");
