@@ -22,12 +22,13 @@ enum class Engines { Both, IortcwOnly };
 const QHash<QString, Engines>& gameNames() {
     static const QHash<QString, Engines> names = [] {
         QHash<QString, Engines> read;
-        for (const QByteArray& line : readBytes(TALVANE_TEST_DATA "/game-key-names.tsv").split('\n')) {
+        // Engines, name and key number, tab-separated.
+        for (const QByteArray& line : readBytes(TALVANE_TEST_DATA "/game-key-names.txt").split('\n')) {
             if (line.isEmpty() || line.startsWith('#'))
                 continue;
             const QList<QByteArray> fields = line.split('\t');
-            read.insert(QString::fromLatin1(fields.at(0)),
-                        fields.at(1) == "iortcw" ? Engines::IortcwOnly : Engines::Both);
+            read.insert(QString::fromLatin1(fields.at(1)),
+                        fields.at(0) == "iortcw" ? Engines::IortcwOnly : Engines::Both);
         }
         return read;
     }();
