@@ -14,15 +14,6 @@ constexpr int kMaxKeyNameLength = 255;
 // The autoexec file is read whole to look for the exec line; a larger one is not touched.
 constexpr qint64 kMaxAutoexecBytes = 8 * 1024 * 1024;
 
-QString withoutBlanks(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 bool isSemicolon(const QString& text) {
     return withoutBlanks(text) == QLatin1String(";");
 }
@@ -47,6 +38,15 @@ bool holdsExecLine(const QByteArray& bytes) {
 }
 
 } // namespace
+
+QString withoutBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
 
 std::optional<QString> keyNameProblem(const QString& text) {
     const QString name = withoutBlanks(text);

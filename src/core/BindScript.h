@@ -31,6 +31,10 @@ platform::FileResult writeBindScript(const std::optional<QString>& gameDir, cons
 // not touched.
 platform::FileResult hookIntoAutoexec(const std::optional<QString>& gameDir);
 
+// The text without the blanks before and after it, which the game's console
+// drops when it reads a word (only blanks: other white space is refused).
+QString withoutBlanks(const QString& text);
+
 // Why the game's console would not read a box's text as one key name, or
 // nothing when it would. Empty boxes, blanks only and a lone ";" pass; so do
 // a bare word of printable ASCII without '"', ';', "//" or "/*", and a word in

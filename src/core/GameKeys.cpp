@@ -288,15 +288,6 @@ Reading keyReading(int key) {
     return reading;
 }
 
-QString withoutBlanks(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 struct SuggestionRow {
     std::array<const char*, 4> tried; // what players write, letter case aside (unused places nullptr)
     const char* gameName;             // the game's name, or nullptr: the key cannot be bound
@@ -405,7 +396,7 @@ bool Verdict::worksInOneEngineOnly() const {
 }
 
 QString consoleWord(const QString& boxText) {
-    const QString name = withoutBlanks(boxText);
+    const QString name = script::withoutBlanks(boxText);
     if (name == QLatin1String(";"))
         return QStringLiteral("SEMICOLON");
     if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
@@ -425,7 +416,7 @@ Verdict judge(const QString& boxText) {
     verdict.kind = Verdict::Kind::Read;
     verdict.word = consoleWord(boxText);
     // "Bind    "vsay …"": the console takes the command for the key name.
-    verdict.blanks = withoutBlanks(boxText).isEmpty();
+    verdict.blanks = script::withoutBlanks(boxText).isEmpty();
     if (!verdict.blanks)
         for (const Engine engine : kEngines)
             verdict.readings[int(engine)] = readWord(verdict.word, engine);
