@@ -52,8 +52,11 @@ gameconfig::Bindings bindingsFor(const std::optional<QString>& gameFolder,
     if (!gameFolder || gameFolder->isEmpty())
         return {};
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(*gameFolder)));
-    const QString config = gameconfig::lastWrittenConfig(
-        installations::readFolders(folder, installations::enginesIn(folder, roots), roots));
+    return bindingsFor(installations::readFolders(folder, installations::enginesIn(folder, roots), roots));
+}
+
+gameconfig::Bindings bindingsFor(const QList<installations::EngineFolders>& engines) {
+    const QString config = gameconfig::lastWrittenConfig(engines);
     return config.isEmpty() ? gameconfig::Bindings() : gameconfig::readBindings(config);
 }
 
@@ -94,6 +97,8 @@ keyhints::MessageSection keptVoiceChats(const QStringList& keys, const gameconfi
         QStringLiteral("Voice chats the game kept on keys no box holds (type the command in the game's "
                        "console to clear one):"),
         {}};
+    if (bindings.isEmpty())
+        return section;
     std::array<QSet<int>, 2> held;
     QStringList words; // for key names neither engine knows
     for (const QString& text : keys) {

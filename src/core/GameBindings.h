@@ -21,6 +21,8 @@ namespace talvane::gamebindings {
 // None without a game folder, or when that config is missing or cannot be used.
 gameconfig::Bindings bindingsFor(const std::optional<QString>& gameFolder,
                                  const installations::SearchRoots& roots = installations::searchRoots());
+// The same for the engines and the folders they search, as installations::readFolders() gives them.
+gameconfig::Bindings bindingsFor(const QList<installations::EngineFolders>& engines);
 
 // Per box (keys[0] is the first box's text), the hint lines about the game's
 // own binding of the box's key, in either engine: "In the game, w is bound to

@@ -144,7 +144,7 @@ scriptplaces::Places placesFor(const std::optional<QString>& gameFolder,
         return scriptplaces::placesFor(*gameFolder, roots);
     // Without a game folder only the placeholder's own files, where nothing is found.
     const QString autoexec = script::autoexecPath(gameFolder);
-    return {script::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}};
+    return {script::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}, {}};
 }
 
 } // namespace
@@ -170,7 +170,7 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
         for (const scriptplaces::AutoexecPlace& place : places.autoexecs)
             if (!hook(place, places, report))
                 return {folderMessage(), true}; // the script holds the new keys: remember them all the same
-    const gameconfig::Bindings bindings = gamebindings::bindingsFor(gameFolder, roots);
+    const gameconfig::Bindings bindings = gamebindings::bindingsFor(places.engines);
     if (!report.hookFailures().isEmpty())
         return {writtenMessage(QLatin1String(gamefiles::kAutoexecFile) + QStringLiteral(" not updated\n\n") +
                                    report.hookFailures().join(QLatin1Char('\n')),

@@ -61,8 +61,8 @@ Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(gameFolder)));
     const QString ownMain = folder + QLatin1Char('/') + gamefiles::mainFolderName(folder);
     QStringList autoexecFiles;
-    for (const EngineFolders& engine :
-         installations::readFolders(folder, installations::enginesIn(folder, roots), roots)) {
+    places.engines = installations::readFolders(folder, installations::enginesIn(folder, roots), roots);
+    for (const EngineFolders& engine : std::as_const(places.engines)) {
         // The game folder is always among the folders an engine searches; the ones before it come first.
         const qsizetype own = indexOf(engine.mainFolders, ownMain, roots);
         for (qsizetype i = 0; i < own; ++i) {

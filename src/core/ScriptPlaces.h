@@ -32,6 +32,8 @@ struct Places {
     QStringList earlierScripts;
     // What every engine runs first, each file once.
     QList<AutoexecPlace> autoexecs;
+    // The engines that may run from the game folder and the main folders each searches.
+    QList<installations::EngineFolders> engines;
 };
 
 // The places for a game folder as the program writes paths (installations::
