@@ -273,8 +273,13 @@ TEST_F(InstallationListTest, AClickOnAnInstallationOpensItsFolderForSetDir) {
     ASSERT_EQ(access->childCount(), int(expected.size()));
     EXPECT_EQ(access->child(0)->text(QAccessible::Name), expected[0]);
 
-    const QListWidgetItem* item = list->item(list->count() - 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    const auto click = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    };
+    click(0);
+    EXPECT_EQ(dialog->folderList()->path(), native(windows ? clicked : roots.home + "/.wolf"));
+    click(list->count() - 1);
     EXPECT_EQ(dialog->folderList()->path(), native(clicked));
     // Browsing on from there works as ever: Set Dir stores the folder the list shows.
     doubleClick(dialog->folderList(), "mods");
