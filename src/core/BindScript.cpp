@@ -27,6 +27,12 @@ QString scriptKeyName(const QString& text) {
     return name.replace(QLatin1Char(';'), QLatin1String("SEMICOLON"));
 }
 
+// An empty line, then the exec line: appended after whatever the file ends with,
+// the exec line starts a line of its own even where the last line has no end.
+QByteArray hookText() {
+    return kLineEnd + gamefiles::execLine() + kLineEnd;
+}
+
 bool holdsExecLine(const QByteArray& bytes) {
     const QByteArray execLine = gamefiles::execLine();
     for (QByteArray line : bytes.split('\n')) {
@@ -94,7 +100,7 @@ QString autoexecPath(const std::optional<QString>& gameDir) {
 QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText) {
     QByteArray out;
     const auto line = [&out](const QString& text) { out += text.toLocal8Bit() + kLineEnd; };
-    line(QStringLiteral("// File Created with Talvane by Pellwright"));
+    out += headerLine() + kLineEnd;
     line(QStringLiteral("// Version ") + QString::fromLatin1(kVersionText));
     line(QStringLiteral("// ") + timeText + QLatin1Char(' ') + dateText);
     out += kLineEnd;
@@ -117,15 +123,42 @@ platform::FileResult writeBindScript(const std::optional<QString>& gameDir, cons
 }
 
 platform::FileResult hookIntoAutoexec(const std::optional<QString>& gameDir) {
+    return hookAutoexecFile(autoexecPath(gameDir));
+}
+
+platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appended) {
+    if (appended)
+        *appended = false;
     QByteArray bytes;
     bool exists = false;
-    if (platform::FileResult read =
-            platform::readFile(autoexecPath(gameDir), kMaxAutoexecBytes, &bytes, &exists);
+    if (platform::FileResult read = platform::readFile(autoexecFile, kMaxAutoexecBytes, &bytes, &exists);
         !read.ok())
         return read; // never append blindly to what could not be read
     if (exists && holdsExecLine(bytes))
         return {};
-    return platform::appendToFile(autoexecPath(gameDir), kLineEnd + gamefiles::execLine() + kLineEnd);
+    platform::FileResult result = platform::appendToFile(autoexecFile, hookText());
+    if (appended)
+        *appended = result.ok();
+    return result;
+}
+
+platform::FileResult hookCopyOf(const QString& sourceFile, const QString& autoexecFile) {
+    QByteArray bytes;
+    if (platform::FileResult read = platform::readFile(sourceFile, kMaxAutoexecBytes, &bytes); !read.ok())
+        return read;
+    return platform::replaceFile(autoexecFile, bytes + hookText());
+}
+
+QByteArray headerLine() {
+    return QByteArrayLiteral("// File Created with Talvane by Pellwright");
+}
+
+bool isTalvaneScript(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArray first = end < 0 ? bytes : bytes.first(end);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    return first == headerLine();
 }
 
 } // namespace talvane::script

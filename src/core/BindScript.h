@@ -30,6 +30,16 @@ platform::FileResult writeBindScript(const std::optional<QString>& gameDir, cons
 // blanks aside). What is there is never changed; a file that cannot be read is
 // not touched.
 platform::FileResult hookIntoAutoexec(const std::optional<QString>& gameDir);
+// The same for any autoexec file; *appended tells whether the line was added.
+platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appended = nullptr);
+// Creates an autoexec file holding another one's bytes, then the hook: for an
+// engine that finds the new file first, in place of one it cannot be hooked in.
+platform::FileResult hookCopyOf(const QString& sourceFile, const QString& autoexecFile);
+
+// The script's first line, without its line end.
+QByteArray headerLine();
+// Whether a file's bytes are a script Talvane wrote: its first line is the header.
+bool isTalvaneScript(const QByteArray& bytes);
 
 // The text without the blanks before and after it, which the game's console
 // drops when it reads a word (only blanks: other white space is refused).

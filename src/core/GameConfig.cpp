@@ -1,5 +1,6 @@
 #include "GameConfig.h"
 
+#include "GameFiles.h"
 #include "platform/Files.h"
 
 #include <QDateTime>
@@ -132,7 +133,7 @@ QString lastWrittenConfig(const QList<installations::EngineFolders>& engines) {
     for (const installations::EngineFolders& engine : engines) {
         if (engine.homeMain.isEmpty())
             continue;
-        const QFileInfo config(engine.homeMain + QLatin1Char('/') + QLatin1String(kConfigFileName));
+        const QFileInfo config(engine.homeMain + QLatin1Char('/') + QLatin1String(gamefiles::kConfigFile));
         if (config.isFile() && (newest.isEmpty() || config.lastModified() > newestTime)) {
             newest = config.filePath();
             newestTime = config.lastModified();

@@ -6,12 +6,11 @@
 #include <QList>
 #include <QString>
 
-// The game's own config, wolfconfig_mp.cfg, which the engine rewrites in its
+// The game's own config (gamefiles::kConfigFile), which the engine rewrites in its
 // home's main folder whenever a binding or a saved setting changes: the key
 // bindings it holds. Talvane reads it, never writes it.
 namespace talvane::gameconfig {
 
-inline constexpr char kConfigFileName[] = "wolfconfig_mp.cfg";
 // The engine's own file is a few kilobytes; a larger one is not read.
 inline constexpr qint64 kMaxConfigBytes = 1024 * 1024;
 

@@ -1,15 +1,35 @@
 #include "GameFiles.h"
 
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace talvane::gamefiles {
 
 QByteArray execLine() {
     return QByteArrayLiteral("exec ") + kScriptFile;
 }
 
+QString mainFolderName(const QString& gameFolder) {
+    const QString folder = platform::nativePath(gameFolder);
+    const QString names[] = {QLatin1String(kMainFolder), QLatin1String(kWindowsMainFolder)};
+    // The listing gives the spelling even where letter case does not matter;
+    // the look-ups serve a folder that may be entered but not listed.
+    const QStringList listed =
+        QDir(folder).entryList({names[0], names[1]}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        if (listed.contains(name))
+            return name;
+    for (const QString& name : names)
+        if (QFileInfo(folder + QLatin1Char('/') + name).isDir())
+            return name;
+    return names[0];
+}
+
 QString pathInMain(const std::optional<QString>& gameFolder, const char* fileName) {
     const QString folder = gameFolder ? *gameFolder : QString::fromLatin1(kUnsetGameFolder);
-    return folder + QLatin1Char('\\') + QLatin1String(kMainFolder) + QLatin1Char('\\') +
-           QLatin1String(fileName);
+    return folder + QLatin1Char('\\') + mainFolderName(folder) + QLatin1Char('\\') + QLatin1String(fileName);
 }
 
 } // namespace talvane::gamefiles

@@ -9,14 +9,19 @@
 // once, and the one place where a path inside a game folder is put together.
 namespace talvane::gamefiles {
 
-// The game's own folder of data, inside the game folder.
+// The game's own folder of data, inside the game folder. The Windows releases
+// spell it "Main"; seen from Linux, their installs keep that spelling.
 inline constexpr char kMainFolder[] = "main";
+inline constexpr char kWindowsMainFolder[] = "Main";
 // The bind script Save writes.
 inline constexpr char kScriptFile[] = "Kestrune.cfg";
 // The file the game runs at every start, which Save hooks the script into.
 inline constexpr char kAutoexecFile[] = "autoexec.cfg";
 // Talvane's own settings file: the keys and two options.
 inline constexpr char kSettingsFile[] = "Talvane.ini";
+// The game's own config, which the engine rewrites in its home's main folder.
+// Talvane reads the key bindings in it, never writes it.
+inline constexpr char kConfigFile[] = "wolfconfig_mp.cfg";
 
 // The line that makes the game run the script.
 QByteArray execLine();
@@ -26,9 +31,15 @@ QByteArray execLine();
 // no main folder.
 inline constexpr char kUnsetGameFolder[] = "Label40";
 
-// A file in the game folder's main folder: the game folder and the file name
-// joined with '\' (the platform layer reads it as a separator everywhere).
-// Without a game folder, the path lies under kUnsetGameFolder.
+// The name of a game folder's main folder as it is on disk: "main", else
+// "Main", else "main" (the name to create it under). Only an existing folder
+// (or a link to one) counts.
+QString mainFolderName(const QString& gameFolder);
+
+// A file in the game folder's main folder: the game folder, the main folder
+// as mainFolderName() spells it and the file name, joined with '\' (the
+// platform layer reads it as a separator everywhere). Without a game folder,
+// the path lies under kUnsetGameFolder.
 QString pathInMain(const std::optional<QString>& gameFolder, const char* fileName);
 
 } // namespace talvane::gamefiles

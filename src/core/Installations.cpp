@@ -1,5 +1,6 @@
 #include "Installations.h"
 
+#include "GameFiles.h"
 #include "SteamFiles.h"
 #include "platform/Files.h"
 
@@ -83,10 +84,6 @@ QString folderKey(const QString& path, Platform platform) {
     if (key.isEmpty()) // a loop of links
         key = QDir::cleanPath(path);
     return platform == Platform::Windows ? key.toLower() : key;
-}
-
-bool sameFolder(const QString& a, const QString& b, Platform platform) {
-    return folderKey(a, platform) == folderKey(b, platform);
 }
 
 Engines programsIn(const QString& folder) {
@@ -286,7 +283,24 @@ QStringList installFoldersFor(Engine engine, const QString& game, const SearchRo
     return folders;
 }
 
+std::optional<SearchRoots>& rootsForTests() {
+    static std::optional<SearchRoots> roots;
+    return roots;
+}
+
 } // namespace
+
+bool sameFolder(const QString& a, const QString& b, Platform platform) {
+    return folderKey(a, platform) == folderKey(b, platform);
+}
+
+SearchRoots searchRoots() {
+    return rootsForTests() ? *rootsForTests() : defaultSearchRoots();
+}
+
+void useSearchRootsForTests(const std::optional<SearchRoots>& roots) {
+    rootsForTests() = roots;
+}
 
 QString kindName(Kind kind) {
     switch (kind) {
@@ -308,11 +322,6 @@ QString kindName(Kind kind) {
         return QStringLiteral("Home folder");
     }
     return {};
-}
-
-QString mainFolderName(const QString& gameFolder) {
-    const QString name = spellingOnDisk(gameFolder, {QStringLiteral("main"), QStringLiteral("Main")});
-    return name.isEmpty() ? QStringLiteral("main") : name;
 }
 
 Engines enginesIn(const QString& gameFolder, const SearchRoots& roots) {
@@ -341,7 +350,7 @@ QList<EngineFolders> readFolders(const QString& gameFolder, Engines engines, con
         const QString home = homeOf(engine, game, roots);
         if (!home.isEmpty()) {
             folders << home;
-            entry.homeMain = join(home, mainFolderName(home));
+            entry.homeMain = join(home, gamefiles::mainFolderName(home));
         }
         QStringList keys;
         for (const QString& folder : folders + installFoldersFor(engine, game, roots)) {
@@ -349,7 +358,7 @@ QList<EngineFolders> readFolders(const QString& gameFolder, Engines engines, con
             if (keys.contains(key))
                 continue;
             keys << key;
-            entry.mainFolders << join(folder, mainFolderName(folder));
+            entry.mainFolders << join(folder, gamefiles::mainFolderName(folder));
         }
         result << entry;
     }

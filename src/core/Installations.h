@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 // The game's installations on this computer, and the main folders each engine
 // reads, in its order. Looking only reads: it checks a fixed list of places
@@ -55,10 +56,14 @@ struct SearchRoots {
 // This computer's roots, for the system Talvane was built for.
 SearchRoots defaultSearchRoots();
 
-// The name of a game folder's main folder as it is on disk: "main", else
-// "Main", else "main" (the name to create it under). Only an existing folder
-// (or a link to one) counts.
-QString mainFolderName(const QString& gameFolder);
+// The roots Save and the folder dialog look from: this computer's, unless a
+// test chose others, so that no test reads or writes the real game's folders.
+SearchRoots searchRoots();
+void useSearchRootsForTests(const std::optional<SearchRoots>& roots);
+
+// Whether two paths name one folder or file: links resolved, and on Windows
+// letter case aside.
+bool sameFolder(const QString& a, const QString& b, Platform platform);
 
 // The main folders one engine reads, in the order it searches them.
 struct EngineFolders {

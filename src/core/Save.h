@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Installations.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -20,11 +21,19 @@ struct Outcome {
 
 // Checks every box first and writes nothing when one holds a text the game
 // could not read as a key name. keys[0] is the first box's text; without a
-// game folder the script's folder is not found. Once the script is written,
-// the message goes on to list the boxes that will not work as meant in the
-// game; a Save with nothing to tell says just "File Created".
+// game folder the script's folder is not found.
+// The script goes into the game folder's main folder, and also replaces an
+// older script of Talvane's that an engine would find first; with auto-load
+// on, the exec line goes into the first autoexec.cfg of every engine that may
+// run from the game folder (roots say where their homes are;
+// scriptplaces::placesFor). Nothing is ever deleted.
+// Once the script is written, the message goes on to list the files written
+// outside the game folder, scripts the game runs instead, the boxes that will
+// not work as meant, and the voice chats the game kept on keys no box holds; a
+// Save with nothing to tell says just "File Created".
 Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, const QStringList& keys,
-                    const platform::Clock& clock = platform::clock());
+                    const platform::Clock& clock = platform::clock(),
+                    const installations::SearchRoots& roots = installations::searchRoots());
 
 // What the player is told when the keys could not be stored in the settings file.
 QString keysNotStoredMessage(const QString& settingsFile, const platform::FileResult& failure);

@@ -46,7 +46,8 @@ QString dwordText(const QByteArray& bytes) {
 
 AboutBox::AboutBox() {
     setUpWindow(this, "aboutBox", QString(), MinimiseButton::No, Qt::Dialog);
-    setFixedSize(tw(5730), tw(3555));
+    // Taller than the first versions' box, for the longer sentence on what Talvane reads and writes.
+    setFixedSize(tw(5730), tw(4005));
     placeCentred(this);
 
     auto* picIcon = new QLabel(this);
@@ -81,10 +82,11 @@ AboutBox::AboutBox() {
 
     addLabel(this, "disclaimer",
              QStringLiteral("Not made or endorsed by the makers of RTCW. Talvane writes only %1, "
-                            "%2 and %3 in the game's %4 folder.")
+                            "%2 and %3, in the game's %4 and home folders. It only reads the game's config "
+                            "and Steam's and the registry's records of installations.")
                  .arg(QLatin1String(gamefiles::kScriptFile), QLatin1String(gamefiles::kSettingsFile),
                       QLatin1String(gamefiles::kAutoexecFile), QLatin1String(gamefiles::kMainFolder)),
-             twRect(255, 2625, 3870, 825));
+             twRect(255, 2625, 3870, 1275));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));

@@ -1,5 +1,6 @@
 #include "FolderDialog.h"
 
+#include "InstallationSearch.h"
 #include "MessageBox.h"
 #include "Twips.h"
 #include "WindowSetup.h"
@@ -13,9 +14,23 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace talvane {
+
+namespace {
+
+// The installations' frame, above the others, which move down to make room.
+constexpr int kInstallationFrameHeight = 1215;
+constexpr int kFrameGap = 60;
+constexpr int kOfferedFolderRole = Qt::UserRole;
+
+QString shownFolder(const QString& folder) {
+    return QDir::toNativeSeparators(folder);
+}
+
+} // namespace
 
 FolderDialog::FolderDialog() {
     setUpWindow(this, "folderDialog", QStringLiteral("RTCW Options"));
@@ -23,6 +38,7 @@ FolderDialog::FolderDialog() {
     placeCentred(this);
 
     auto* folderFrame = new QGroupBox(QStringLiteral("RTCW Directory"), this);
+    m_folderFrame = folderFrame;
     folderFrame->setObjectName(QStringLiteral("folderFrame"));
     folderFrame->setGeometry(twRect(120, 0, 2055, 3255));
     m_driveList = new QComboBox(folderFrame);
@@ -39,6 +55,7 @@ FolderDialog::FolderDialog() {
     connect(m_setDirButton, &QPushButton::clicked, this, &FolderDialog::setGameFolder);
 
     auto* optionsFrame = new QGroupBox(this);
+    m_optionsFrame = optionsFrame;
     optionsFrame->setObjectName(QStringLiteral("optionsFrame"));
     optionsFrame->setGeometry(twRect(2280, 0, 2175, 3255));
     m_autoLoadBox = new QCheckBox(QStringLiteral("Auto Load Radio CFG"), optionsFrame);
@@ -47,12 +64,80 @@ FolderDialog::FolderDialog() {
     m_autoLoadBox->setGeometry(tw(60), tw(360), tw(2175) - tw(60) - 3, tw(255));
     fitCaption(m_autoLoadBox);
 
+    m_installationFrame = new QGroupBox(QStringLiteral("RTCW Installations Found"), this);
+    m_installationFrame->setObjectName(QStringLiteral("installationFrame"));
+    m_installationFrame->setGeometry(twRect(120, 0, 4335, kInstallationFrameHeight));
+    m_installationFrame->hide();
+    m_installationList = new QListWidget(m_installationFrame);
+    m_installationList->setObjectName(QStringLiteral("installationList"));
+    m_installationList->setGeometry(twRect(120, 240, 4095, 855));
+    m_installationList->setAccessibleName(QStringLiteral("Installations found"));
+    m_installationList->setTextElideMode(Qt::ElideMiddle);
+    m_installationList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_installationList->setUniformItemSizes(true);
+    connect(m_installationList, &QListWidget::itemClicked, this, &FolderDialog::openInstallation);
+    connect(m_installationList, &QListWidget::itemActivated, this, &FolderDialog::openInstallation);
+
+    setTabOrder(m_installationList, m_driveList);
     setTabOrder(m_driveList, m_folderList);
     setTabOrder(m_folderList, m_setDirButton);
     setTabOrder(m_setDirButton, m_autoLoadBox);
 
     fillDrives();
     connect(m_driveList, &QComboBox::currentIndexChanged, this, &FolderDialog::changeDrive);
+
+    m_search = new InstallationSearch(installations::searchRoots(), this);
+    connect(m_search, &InstallationSearch::found, this, &FolderDialog::addInstallation);
+}
+
+FolderDialog::~FolderDialog() {
+    delete m_search; // stops the looking before the controls it reports to go
+}
+
+bool FolderDialog::installationSearchFinished() const {
+    return !m_search || m_search->isFinished();
+}
+
+void FolderDialog::addInstallation(const installations::Installation& installation) {
+    if (m_installationFrame->isHidden())
+        showInstallations();
+    const QString folder = shownFolder(installation.offeredFolder);
+    auto* item = new QListWidgetItem(
+        QStringLiteral("%1: %2").arg(installations::kindName(installation.kind), folder), m_installationList);
+    item->setData(kOfferedFolderRole, installation.offeredFolder);
+    // The game's own folder, where that is not the folder offered (one the player cannot write).
+    item->setToolTip(
+        installation.offeredFolder == installation.folder
+            ? folder
+            : QStringLiteral("%1\nThe game is installed in %2; it keeps its files in this folder.")
+                  .arg(folder, shownFolder(installation.folder)));
+}
+
+// The frames below make room for the list, keeping their places relative to each other.
+void FolderDialog::showInstallations() {
+    const int shift = tw(kInstallationFrameHeight + kFrameGap);
+    for (QWidget* frame : {static_cast<QWidget*>(m_folderFrame), static_cast<QWidget*>(m_optionsFrame)})
+        frame->move(frame->x(), frame->y() + shift);
+    setFixedSize(width(), height() + shift);
+    m_installationFrame->show();
+    placeOnScreen(this, pos());
+}
+
+void FolderDialog::openInstallation(QListWidgetItem* item) {
+    if (!item)
+        return;
+    const platform::FileResult opened = m_folderList->setPath(item->data(kOfferedFolderRole).toString());
+    if (!opened.ok()) {
+        showMessage(QStringLiteral("That installation's folder cannot be opened: %1.").arg(opened.reason));
+        return;
+    }
+    // The drive list shows the drive the folder list is on now.
+    const int drive = m_driveList->findText(platform::driveOf(m_folderList->path()));
+    if (drive >= 0) {
+        const QSignalBlocker quiet(m_driveList);
+        m_driveList->setCurrentIndex(drive);
+        m_drive = drive;
+    }
 }
 
 platform::FileResult FolderDialog::openAt(const QString& folder) {
@@ -96,6 +181,8 @@ void FolderDialog::setGameFolder() {
 }
 
 void FolderDialog::closeEvent(QCloseEvent* event) {
+    delete m_search;
+    m_search = nullptr;
     event->accept();
     emit closed();
 }

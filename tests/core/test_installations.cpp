@@ -2,6 +2,7 @@
 // installs itself, and the main folders each engine reads for a game folder.
 // The registry cases use keys of the test's own (the real registry on Windows).
 #include "InstallationsTest.h"
+#include "core/GameFiles.h"
 #include "core/SteamFiles.h"
 #include "platform/Registry.h"
 
@@ -482,7 +483,7 @@ TEST_F(Installations, MainFolderNameIsTheSpellingOnDisk) {
             makeFolder(folder + '/' + made);
         else if (!made.isEmpty())
             makeFile(folder + '/' + made);
-        EXPECT_EQ(mainFolderName(folder), c.expected);
+        EXPECT_EQ(gamefiles::mainFolderName(folder), c.expected);
         removeTree(folder);
     }
 }

@@ -2,6 +2,7 @@
 // folders are links to each other), loops of links, and folders and files a
 // player may not read.
 #include "InstallationsTest.h"
+#include "core/GameFiles.h"
 #include "core/GameConfig.h"
 
 using namespace talvane;
@@ -70,7 +71,7 @@ TEST_F(InstallationsPosix, LoopsAndLinksToNothingAreSkipped) {
     link(game + "/main", game + "/main");
 
     EXPECT_TRUE(find(roots).isEmpty());
-    EXPECT_EQ(mainFolderName(game), "main");
+    EXPECT_EQ(gamefiles::mainFolderName(game), "main");
 }
 
 TEST_F(InstallationsPosix, UnreadableFoldersAndListsAreSkipped) {

@@ -8,13 +8,16 @@
 #include "gui/widgets/KeyBox.h"
 #include "platform/Clock.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +202,111 @@ TEST_F(FolderDialogTest, ADriveThatCannotBeOpenedKeepsTheDialogWhereItWas) {
     EXPECT_TRUE(dialog->folderList()->path() == native(dialog->driveList()->itemText(0)) ||
                 dialog->folderList()->path() == native(QDir::currentPath()))
         << dialog->folderList()->path();
+}
+
+} // namespace
+
+namespace {
+
+class InstallationListTest : public FolderDialogTest {
+protected:
+    // Waits for the looking to end: it runs on a thread of its own and reports through the event loop.
+    static void waitForSearch(FolderDialog* dialog) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!dialog->installationSearchFinished() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(dialog->installationSearchFinished());
+    }
+    static QStringList texts(const QListWidget* list) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        return shown;
+    }
+};
+
+TEST_F(InstallationListTest, AClickOnAnInstallationOpensItsFolderForSetDir) {
+    // Installations of the kinds each system looks for; each system finds only its own.
+    const installations::SearchRoots roots = scratchRoots();
+    const QString debian = roots.systemRoot + "/usr/lib/rtcw";
+    writeBytes(debian + "/iowolfmp.x86_64", "");
+    QDir().mkpath(debian + "/main");
+    QDir().mkpath(roots.home + "/.wolf/main");
+    const QString wine = roots.winePrefix + "/drive_c/GOG Games/Return to Castle Wolfenstein";
+    writeBytes(wine + "/WolfMP.exe", "");
+    QDir().mkpath(wine + "/Main");
+    QDir().mkpath(roots.documents + "/RTCW/main");
+    const bool windows = roots.platform == installations::Platform::Windows;
+    // The Debian package's own folder cannot be written by a player: its home is offered.
+    const QStringList expected = windows ? QStringList{"Home folder: " + native(roots.documents + "/RTCW")}
+                                         : QStringList{"Debian package: " + native(roots.home + "/.wolf"),
+                                                       "Wine prefix: " + native(wine)};
+    const QString clicked = windows ? roots.documents + "/RTCW" : wine;
+    QDir().mkpath(clicked + "/mods");
+
+    MainWindow* main = start();
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_NE(dialog, nullptr);
+    const QRect folderFrame = dialog->findChild<QGroupBox*>("folderFrame")->geometry();
+    const QRect optionsFrame = dialog->findChild<QGroupBox*>("optionsFrame")->geometry();
+    waitForSearch(dialog);
+    QListWidget* list = dialog->installationList();
+    EXPECT_EQ(texts(list), expected);
+
+    // The list stands above the other frames, which moved down together; the dialog grew by as much.
+    const auto* frame = dialog->findChild<QGroupBox*>("installationFrame");
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->title(), "RTCW Installations Found");
+    const int shift = dialog->findChild<QGroupBox*>("folderFrame")->y() - folderFrame.y();
+    EXPECT_GT(shift, frame->geometry().bottom());
+    EXPECT_EQ(dialog->findChild<QGroupBox*>("folderFrame")->geometry(), folderFrame.translated(0, shift));
+    EXPECT_EQ(dialog->findChild<QGroupBox*>("optionsFrame")->geometry(), optionsFrame.translated(0, shift));
+    EXPECT_EQ(dialog->size(), QSize(306, 225 + shift));
+    EXPECT_EQ(frame->x(), folderFrame.x());
+    EXPECT_EQ(frame->geometry().right(), optionsFrame.right());
+
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::List);
+    EXPECT_EQ(access->text(QAccessible::Name), "Installations found");
+    ASSERT_EQ(access->childCount(), int(expected.size()));
+    EXPECT_EQ(access->child(0)->text(QAccessible::Name), expected[0]);
+
+    const auto click = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    };
+    click(0);
+    EXPECT_EQ(dialog->folderList()->path(), native(windows ? clicked : roots.home + "/.wolf"));
+    click(list->count() - 1);
+    EXPECT_EQ(dialog->folderList()->path(), native(clicked));
+    // Browsing on from there works as ever: Set Dir stores the folder the list shows.
+    doubleClick(dialog->folderList(), "mods");
+    doubleClick(dialog->folderList(), QFileInfo(clicked).fileName());
+    EXPECT_EQ(dialog->folderList()->path(), native(clicked));
+    setDir(dialog);
+    EXPECT_EQ(store(), "machine GamePath=" + native(clicked).toLocal8Bit() + "\nmachine AutoLoad=No\n");
+    EXPECT_EQ(main->keys().gameFolder(), native(clicked));
+}
+
+TEST_F(InstallationListTest, AnInstallationWhoseFolderIsGoneKeepsTheListWhereItWas) {
+    const installations::SearchRoots roots = scratchRoots();
+    const QString home = roots.platform == installations::Platform::Windows ? roots.documents + "/RTCW"
+                                                                            : roots.home + "/.wolf";
+    QDir().mkpath(home + "/main");
+    start();
+    FolderDialog* dialog = program().folderDialog();
+    waitForSearch(dialog);
+    ASSERT_EQ(dialog->installationList()->count(), 1);
+    ASSERT_TRUE(dialog->folderList()->setPath(game()).ok());
+    QDir(home).removeRecursively();
+    QListWidget* list = dialog->installationList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(dialog->folderList()->path(), native(game()));
+    ASSERT_EQ(messages.size(), 2); // the first start's, then this one
+    EXPECT_EQ(messages[1],
+              "That installation's folder cannot be opened: the folder " + home + " does not exist.");
 }
 
 } // namespace

@@ -87,6 +87,17 @@ TEST_F(HelpAboutTest, AboutBoxTexts) {
     EXPECT_EQ(about->findChild<QLabel*>("version")->text(), "Version 0.1.25");
     EXPECT_EQ(about->sysInfoButton()->text(), "&System Info...");
     EXPECT_EQ(about->findChild<QLabel*>("updatesCaption")->text(), "Get updates at:");
+    EXPECT_EQ(
+        about->findChild<QLabel*>("disclaimer")->text(),
+        "Not made or endorsed by the makers of RTCW. Talvane writes only Kestrune.cfg, Talvane.ini and "
+        "autoexec.cfg, in the game's main and home folders. It only reads the game's config and Steam's "
+        "and the registry's records of installations.");
+    for (QLabel* label : about->findChildren<QLabel*>()) {
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2) << label->objectName();
+        }
+    }
+    EXPECT_LE(about->findChild<QLabel*>("disclaimer")->geometry().bottom(), about->height());
     QTest::mouseClick(about->findChild<QLabel*>("webLink"), Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{kWebAddress});
     QTest::keyClick(about, Qt::Key_Escape);

@@ -204,3 +204,57 @@ TEST_F(SaveTest, AFolderChosenDuringTheRunIsUsedAtTheNextSave) {
 }
 
 } // namespace
+
+namespace {
+
+class SavePlacesTest : public SaveTest {
+protected:
+    // Types into a box as a player does: its tab's header, the box, the keys.
+    void type(int number, const char* text) {
+        for (int tab = 0; !box(number)->isVisible(); ++tab)
+            QTest::mouseClick(m_main->tabs()->tab(tab), Qt::LeftButton);
+        QTest::mouseClick(box(number), Qt::LeftButton);
+        QTest::keyClicks(box(number), text);
+    }
+    static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+};
+
+// The engines run the first autoexec.cfg they find, and they look in their
+// home first: the home folder's gets the exec line (on Windows, where the
+// original game's home is the game folder, that one's too).
+TEST_F(SavePlacesTest, TheHookLandsInTheHomeFoldersAutoexec) {
+    const installations::SearchRoots roots = scratchRoots();
+    const bool windows = roots.platform == installations::Platform::Windows;
+    const QString homeMain = windows ? roots.documents + "/RTCW/main" : roots.home + "/.wolf/main";
+    writeBytes(homeMain + "/autoexec.cfg", "seta r_gamma \"1.2\"");
+    chooseGameFolder(game(), true);
+    type(9, "F6");
+    save();
+    EXPECT_EQ(messages, QStringList{"File Created\n\nAlso written, so that the game runs the new keys:\n" +
+                                    native(homeMain) + ": autoexec.cfg"});
+    EXPECT_EQ(readBytes(homeMain + "/autoexec.cfg"), "seta r_gamma \"1.2\"" + kExec);
+    EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n");
+    EXPECT_EQ(readBytes(autoexec()), windows ? kExec : QByteArray("<missing>"));
+    EXPECT_EQ(readBytes(homeMain + "/Kestrune.cfg"), "<missing>");
+    EXPECT_EQ(settings::read("Requests", "Medic!", "", iniPath()), "F6")
+        << "the settings stay in the game folder";
+    EXPECT_FALSE(QFile::exists(homeMain + "/Talvane.ini"));
+}
+
+// A Windows install seen from Linux names its main folder Main.
+TEST_F(SavePlacesTest, AMainFolderKeepsItsSpelling) {
+    const QString windowsGame = root() + "/drive_c/GOG Games/Return to Castle Wolfenstein";
+    writeBytes(windowsGame + "/WolfMP.exe", "");
+    QDir().mkpath(windowsGame + "/Main");
+    chooseGameFolder(windowsGame, true);
+    type(9, "F6");
+    save();
+    EXPECT_EQ(messages, QStringList{"File Created"});
+    EXPECT_EQ(readBytes(windowsGame + "/Main/Kestrune.cfg"),
+              kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n");
+    EXPECT_EQ(readBytes(windowsGame + "/Main/autoexec.cfg"), kExec);
+    EXPECT_EQ(settings::read("Requests", "Medic!", "", windowsGame + "/Main/Talvane.ini"), "F6");
+    EXPECT_EQ(QDir(windowsGame).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Main"});
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "core/GameFolderStore.h"
+#include "core/Installations.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +27,24 @@ void TempFolders::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     QDir().mkpath(mainFolder());
     useOwnRegistry(m_dir.path() + QStringLiteral("/config"));
+    installations::useSearchRootsForTests(scratchRoots());
+}
+
+installations::SearchRoots TempFolders::scratchRoots() const {
+    installations::SearchRoots roots;
+    roots.platform = installations::defaultSearchRoots().platform;
+    const QString base = QFileInfo(m_dir.path()).canonicalFilePath();
+    roots.home = base + QStringLiteral("/home");
+    roots.userName = QStringLiteral("player");
+    roots.winePrefix = roots.home + QStringLiteral("/.wine");
+    roots.systemRoot = base + QStringLiteral("/sys");
+    roots.documents = base + QStringLiteral("/Documents");
+    roots.registryPrefix = testKey() + '\\';
+    return roots;
 }
 
 void TempFolders::TearDown() {
+    installations::useSearchRootsForTests(std::nullopt);
     // Leave nothing read-only behind, or the folder cannot be removed.
     QFile::setPermissions(mainFolder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

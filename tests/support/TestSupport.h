@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Installations.h"
 #include "platform/Clock.h"
 
 #include <QByteArray>
@@ -60,6 +61,10 @@ protected:
     QString iniPath() const { return mainFolder() + QStringLiteral("/Talvane.ini"); }
     // The registry key the program uses in this test (its own on Windows).
     QByteArray testKey() const;
+    // Where Save and the folder dialog look for the game during the test: a
+    // home, system root and Documents folder under the test's folder, which
+    // start out empty, and installers' registry keys under the test's own key.
+    installations::SearchRoots scratchRoots() const;
     // The file-backed registry store (systems without a registry) and a way to seed it with REGEDIT4 text.
     QString storePath() const { return m_dir.path() + QStringLiteral("/config/Talvane/registry.reg"); }
     void writeStore(const QByteArray& text) const;
