@@ -34,6 +34,7 @@ void KeySet::setKey(int box, const QString& text) {
 void KeySet::useGameFolder(const QString& folder, bool autoLoad) {
     m_gameFolder = folder;
     m_autoLoad = autoLoad;
+    emit gameFolderChanged();
 }
 
 void KeySet::followGameFolder() {
@@ -43,6 +44,7 @@ void KeySet::followGameFolder() {
 void KeySet::startWith(const std::optional<QString>& gameFolder) {
     m_gameFolder = gameFolder;
     followGameFolder();
+    emit gameFolderChanged();
 }
 
 } // namespace talvane

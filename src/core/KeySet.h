@@ -50,6 +50,8 @@ signals:
     // Each pass of the box pipeline ends by naming its key (which may be
     // empty or no key at all): the on-screen keyboard marks it.
     void keyNamed(const QString& name);
+    // The game folder was set: at start-up, or chosen in the folder dialog.
+    void gameFolderChanged();
 
 private:
     QStringList m_keys;

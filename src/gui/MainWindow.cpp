@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "WindowSetup.h"
 #include "core/Catalogue.h"
+#include "core/GameBindings.h"
 #include "core/GameFiles.h"
 #include "core/GameFolderStore.h"
 #include "core/KeyEntry.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow() {
     connect(m_tabs, &TabControl::currentChanged, this, [this] { emit keyTargetChanged(keyTarget() >= 0); });
     connect(&m_keys, &KeySet::keyChanged, this, &MainWindow::showKey);
     connect(&m_keys, &KeySet::keyNamed, this, &MainWindow::nameKey);
+    connect(&m_keys, &KeySet::gameFolderChanged, this, &MainWindow::readGameBindings);
 
     m_saveButton = new QPushButton(QStringLiteral("Save"), client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -243,11 +245,20 @@ void MainWindow::showKey(int box, const QString& text) {
 // header, look different.
 void MainWindow::showHints() {
     const QList<keyhints::BoxHints> hints = keyhints::boxHints(m_keys.keys());
+    const QList<QStringList> inTheGame = gamebindings::gameBindingHints(m_keys.keys(), m_gameBindings);
     for (int box = 0; box < kBoxCount; ++box)
-        m_boxes[box]->setHints(keyhints::hintText(m_keys.key(box), hints[box].lines), hints[box].isProblem());
+        m_boxes[box]->setHints(keyhints::hintText(m_keys.key(box), hints[box].lines + inTheGame.value(box)),
+                               hints[box].isProblem());
     const QList<bool> tabs = keyhints::tabsWithProblems(hints);
     for (int tab = 0; tab < kTabCount; ++tab)
         m_tabs->setTabProblem(tab, tabs[tab]);
+}
+
+// The game's own bindings, from the config it wrote last for this folder:
+// read once a folder is set, never written.
+void MainWindow::readGameBindings() {
+    m_gameBindings = gamebindings::bindingsFor(m_keys.gameFolder());
+    showHints();
 }
 
 void MainWindow::nameKey(const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameConfig.h"
 #include "core/KeySet.h"
 
 #include <QList>
@@ -73,9 +74,11 @@ private:
     void readGameFolder();
     void showKey(int box, const QString& text);
     void showHints();
+    void readGameBindings();
     void nameKey(const QString& name);
 
     KeySet m_keys;
+    gameconfig::Bindings m_gameBindings; // what the game's own config binds, read when the folder is set
     TabControl* m_tabs = nullptr;
     QList<KeyBox*> m_boxes;
     QPushButton* m_saveButton = nullptr;

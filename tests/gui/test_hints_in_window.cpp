@@ -2,6 +2,7 @@
 // what each box means: the box's look and tooltip, what a screen reader hears,
 // the tab's header, and Save's message.
 #include "GuiSupport.h"
+#include "core/Installations.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
@@ -116,6 +117,30 @@ TEST_F(HintsInWindowTest, SaveListsTheBoxesThatWillNotWork) {
               "key is kp_end.\n"
               "Requests \u2192 \"Medic!\": F13 works in iortcw only.");
     EXPECT_TRUE(QFile::exists(mainFolder() + "/Kestrune.cfg"));
+}
+
+// The game's own config, as the game wrote it last in its home: a box taking
+// a key the game uses for something else says so; a voice chat the game kept
+// on a key no box holds is listed by Save.
+TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
+    const installations::SearchRoots roots = scratchRoots();
+    const bool windows = roots.platform == installations::Platform::Windows;
+    const QString homeMain = windows ? roots.documents + "/RTCW/main" : roots.home + "/.wolf/main";
+    writeBytes(homeMain + "/wolfconfig_mp.cfg",
+               "unbindall\r\nbind w \"+forward\"\r\nbind F5 \"vsay_team Medic\"\r\n");
+    m_main = start();
+    type(1, "w");
+    EXPECT_EQ(box(1)->toolTip(), "w\nIn the game, w is bound to +forward; Save's script takes it over.");
+    EXPECT_FALSE(box(1)->showsProblem()) << "the box works: it takes the key over";
+    type(9, "F5");
+    EXPECT_EQ(box(9)->toolTip(), "F5") << "a voice chat on the key is no conflict";
+    type(9, "F6");
+    messages.clear();
+    QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("File Created\n")) << messages[0];
+    EXPECT_TRUE(messages[0].contains("F5 still sends Medic in the game from an earlier Save: unbind F5"))
+        << messages[0];
 }
 
 } // namespace
