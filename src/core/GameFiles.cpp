@@ -11,13 +11,16 @@ QByteArray execLine() {
     return QByteArrayLiteral("exec ") + kScriptFile;
 }
 
+QStringList subfolders(const QString& folder) {
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
 QString mainFolderName(const QString& gameFolder) {
     const QString folder = platform::nativePath(gameFolder);
     const QString names[] = {QLatin1String(kMainFolder), QLatin1String(kWindowsMainFolder)};
     // The listing gives the spelling even where letter case does not matter;
     // the look-ups serve a folder that may be entered but not listed.
-    const QStringList listed =
-        QDir(folder).entryList({names[0], names[1]}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList listed = subfolders(folder);
     for (const QString& name : names)
         if (listed.contains(name))
             return name;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +31,11 @@ QByteArray execLine();
 // normally names no folder, so settings read from it are empty and Save finds
 // no main folder.
 inline constexpr char kUnsetGameFolder[] = "Label40";
+
+// The names of a folder's subfolders, as on disk. Listed without name filters:
+// QDir matches those with regular expressions, and a regular expression used
+// on the folder dialog's search thread kept programs under Wine from ending.
+QStringList subfolders(const QString& folder);
 
 // The name of a game folder's main folder as it is on disk: "main", else
 // "Main", else "main" (the name to create it under). Only an existing folder

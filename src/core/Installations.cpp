@@ -67,7 +67,7 @@ bool isFolder(const QString& path) {
 // disk: the listing gives the spelling even where letter case does not matter;
 // the lookups serve a folder that may be entered but not listed. Empty when none.
 QString spellingOnDisk(const QString& folder, const QStringList& names) {
-    const QStringList listed = QDir(folder).entryList(names, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList listed = gamefiles::subfolders(folder);
     for (const QString& name : names)
         if (listed.contains(name))
             return name;
@@ -88,15 +88,15 @@ QString folderKey(const QString& path, Platform platform) {
 
 Engines programsIn(const QString& folder) {
     Engines engines;
-    const QFileInfoList programs = QDir(folder).entryInfoList(
-        {QStringLiteral("wolfmp.exe"), QStringLiteral("wolf.x86"), QStringLiteral("iowolfmp.*")},
-        QDir::Files); // name filters ignore letter case
-    for (const QFileInfo& program : programs) {
-        const QString name = program.fileName().toLower();
+    // Names compared here rather than by the listing's name filters: see gamefiles::subfolders().
+    for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+        const QString name = file.toLower();
         if (name == QLatin1String("wolfmp.exe"))
             engines |= Engine::OriginalWindows;
         else if (name == QLatin1String("wolf.x86"))
             engines |= Engine::OriginalLinux;
+        else if (!name.startsWith(QLatin1String("iowolfmp.")))
+            continue;
         else if (name.endsWith(QLatin1String(".exe")))
             engines |= Engine::IortcwWindows;
         else

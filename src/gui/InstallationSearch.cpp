@@ -1,10 +1,10 @@
 #include "InstallationSearch.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QThread>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 
 namespace talvane {
@@ -13,7 +13,7 @@ namespace {
 
 // How long closing the dialog waits for the thread: looking takes a few
 // milliseconds unless a drive does not answer, and then waiting longer does not help.
-constexpr std::chrono::milliseconds kStopWait{500};
+constexpr int kStopWaitMs = 500;
 
 } // namespace
 
@@ -21,8 +21,6 @@ constexpr std::chrono::milliseconds kStopWait{500};
 // holding the lock and while the search object is there to receive it.
 struct InstallationSearch::Shared {
     std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
     InstallationSearch* receiver = nullptr;
     std::atomic_bool stop{false};
 };
@@ -30,7 +28,7 @@ struct InstallationSearch::Shared {
 InstallationSearch::InstallationSearch(const installations::SearchRoots& roots, QObject* parent)
     : QObject(parent), m_shared(std::make_shared<Shared>()) {
     m_shared->receiver = this;
-    m_thread = std::thread([shared = m_shared, roots] {
+    m_thread = QThread::create([shared = m_shared, roots] {
         installations::findInstallations(
             roots,
             [&shared](const installations::Installation& installation) {
@@ -41,30 +39,24 @@ InstallationSearch::InstallationSearch(const installations::SearchRoots& roots, 
                         Qt::QueuedConnection);
             },
             &shared->stop);
-        const std::lock_guard lock(shared->mutex);
-        shared->done = true;
-        if (InstallationSearch* receiver = shared->receiver)
-            QMetaObject::invokeMethod(
-                receiver,
-                [receiver] {
-                    receiver->m_finished = true;
-                    emit receiver->finished();
-                },
-                Qt::QueuedConnection);
-        shared->ended.notify_all();
     });
+    connect(m_thread, &QThread::finished, this, [this] {
+        m_finished = true;
+        emit finished();
+    });
+    m_thread->start();
 }
 
 InstallationSearch::~InstallationSearch() {
-    std::unique_lock lock(m_shared->mutex);
-    m_shared->receiver = nullptr; // reports still queued for this object go with it
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        m_shared->receiver = nullptr; // reports still queued for this object go with it
+    }
     m_shared->stop = true;
-    const bool ended = m_shared->ended.wait_for(lock, kStopWait, [this] { return m_shared->done; });
-    lock.unlock();
-    if (ended)
-        m_thread.join();
-    else
-        m_thread.detach();
+    // A thread held up by a drive deletes itself once it ends, reporting nothing.
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    if (m_thread->wait(QDeadlineTimer(kStopWaitMs)))
+        delete m_thread;
 }
 
 } // namespace talvane

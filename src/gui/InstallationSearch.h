@@ -5,7 +5,8 @@
 #include <QObject>
 
 #include <memory>
-#include <thread>
+
+class QThread;
 
 namespace talvane {
 
@@ -29,7 +30,7 @@ signals:
 private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
-    std::thread m_thread;
+    QThread* m_thread = nullptr; // no parent: one held up by a drive outlives this object
     bool m_finished = false;
 };
 
