@@ -1,8 +1,8 @@
 // The hints of all boxes at once, as every keystroke will compute them: one
-// box list through keyhints::boxHints and every box's hint text.
+// box list through hints::boxHints and every box's hint text.
 #include "BenchSupport.h"
-#include "core/Catalogue.h"
-#include "core/KeyHints.h"
+#include "core/commands/Catalogue.h"
+#include "core/hints/BoxHints.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +13,9 @@ namespace {
 
 double hintsMicros(int runs, const QStringList& texts) {
     return bench::medianMicros(runs, [&texts] {
-        const QList<keyhints::BoxHints> hints = keyhints::boxHints(texts);
+        const QList<hints::BoxHints> hints = hints::boxHints(texts);
         for (int box = 0; box < hints.size(); ++box)
-            keyhints::hintText(texts[box], hints[box].lines);
+            hints::hintText(texts[box], hints[box].lines);
     });
 }
 
@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
                             "ins"})
         played << QString::fromLatin1(key);
     QStringList troubled = played; // a third of them with a hint each
-    for (int box = 0; box < kBoxCount; box += 3)
+    for (int box = 0; box < commands::kBoxCount; box += 3)
         troubled[box] = box % 2 ? QStringLiteral("numpad%1").arg(box % 10) : QStringLiteral("F1");
-    const QStringList worst(kBoxCount, QString(2047, QLatin1Char('x')));
+    const QStringList worst(commands::kBoxCount, QString(2047, QLatin1Char('x')));
     std::printf("Hints of 39 boxes, all working:              median %.1f us over %d runs\n",
                 hintsMicros(runs, played), runs);
     std::printf("Hints of 39 boxes, 13 with a hint:           median %.1f us\n", hintsMicros(runs, troubled));

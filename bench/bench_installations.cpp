@@ -3,7 +3,7 @@
 // reached through linked client folders with four libraries, the Debian
 // package, the Flatpak, the home folder, a Wine prefix). The Windows places
 // are timed against the file-backed registry, which is slower than the real one.
-#include "core/Installations.h"
+#include "core/game/Installations.h"
 #include "platform/Registry.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace talvane;
-using namespace talvane::installations;
+using namespace talvane::game;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Save of 39 filled boxes, in-process, against two plain atomic replacements
 // of files the same sizes; and storing the 39 keys in one replacement against one write each.
 #include "BenchSupport.h"
-#include "core/Catalogue.h"
-#include "core/Settings.h"
+#include "core/commands/Catalogue.h"
+#include "core/stores/Settings.h"
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     Program program;
     program.start();
     MainWindow* main = program.mainWindow();
-    for (int i = 0; i < kBoxCount; ++i)
+    for (int i = 0; i < commands::kBoxCount; ++i)
         main->box(i)->assign(QStringLiteral("key%1").arg(i));
 
     const double save = bench::medianMicros(runs, [main] { main->save(); });
@@ -46,13 +46,15 @@ int main(int argc, char** argv) {
         replace(b, iniBytes);
     });
     QStringList keys;
-    for (int i = 0; i < kBoxCount; ++i)
+    for (int i = 0; i < commands::kBoxCount; ++i)
         keys << main->box(i)->text();
-    const double batch = bench::medianMicros(runs, [&] { settings::storeKeys(keys, scene.iniPath()); });
+    const double batch =
+        bench::medianMicros(runs, [&] { stores::settings::storeKeys(keys, scene.iniPath()); });
     const double single = bench::medianMicros(runs / 4 + 1, [&] {
-        for (int i = 0; i < kBoxCount; ++i)
-            settings::write(QString::fromLatin1(kCatalogue[i].section()),
-                            QString::fromLatin1(kCatalogue[i].entry), main->box(i)->text(), scene.iniPath());
+        for (int i = 0; i < commands::kBoxCount; ++i)
+            stores::settings::write(QString::fromLatin1(commands::kCatalogue[i].section()),
+                                    QString::fromLatin1(commands::kCatalogue[i].entry), main->box(i)->text(),
+                                    scene.iniPath());
     });
     std::printf("Save, 39 filled boxes (script %lld B, settings %lld B): median %.1f us over %d runs\n",
                 qint64(scriptBytes.size()), qint64(iniBytes.size()), save, runs);

@@ -1,8 +1,8 @@
 // Start-up to the first painted frame: a bare Qt window, a window with the same
 // 39 filled rows on five tabs and no logic, and Talvane with all 39 keys stored
 // and the keyboard shown. Median wall time and peak RSS, each started in turn.
-#include "core/Catalogue.h"
-#include "core/Settings.h"
+#include "core/commands/Catalogue.h"
+#include "core/stores/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,12 +76,12 @@ int main(int argc, char** argv) {
                 "\"\n");
     store.close();
     // All 39 keys under their real entries, each a name that marks a key, and the keyboard shown.
-    const QString ini = talvane::settings::pathFor(game);
+    const QString ini = talvane::stores::settings::pathFor(game);
     QStringList keys;
-    for (int box = 0; box < talvane::kBoxCount; ++box)
+    for (int box = 0; box < talvane::commands::kBoxCount; ++box)
         keys << (box < 12 ? QStringLiteral("F%1").arg(box + 1) : QString(QChar(u'a' + (box - 12) % 26)));
-    if (!talvane::settings::storeKeys(keys, ini).ok() ||
-        !talvane::settings::storeKeyboardShown(true, ini).ok()) {
+    if (!talvane::stores::settings::storeKeys(keys, ini).ok() ||
+        !talvane::stores::settings::storeKeyboardShown(true, ini).ok()) {
         std::fprintf(stderr, "bench_startup: cannot write %s\n", qPrintable(ini));
         return 1;
     }
@@ -91,10 +91,11 @@ int main(int argc, char** argv) {
     const Figures rows = run(here + QStringLiteral("/rows_window_first_frame"), runs);
     const Figures talvane = run(here + QStringLiteral("/talvane_first_frame"), runs);
     // A Talvane that loaded fewer boxes than were stored measured another scene.
-    if (talvane.filledBoxes != talvane::kBoxCount || rows.filledBoxes != talvane::kBoxCount) {
+    if (talvane.filledBoxes != talvane::commands::kBoxCount ||
+        rows.filledBoxes != talvane::commands::kBoxCount) {
         std::fprintf(stderr,
                      "bench_startup: Talvane loaded %d and the rows window %d of the %d stored keys\n",
-                     talvane.filledBoxes, rows.filledBoxes, talvane::kBoxCount);
+                     talvane.filledBoxes, rows.filledBoxes, talvane::commands::kBoxCount);
         return 1;
     }
     std::printf("Start-up to first frame (%s, %d runs each):\n",

@@ -1,7 +1,7 @@
 // The baseline Talvane's start-up is compared with: a window of the same size
 // with the same 39 labelled, filled rows on five tabs, a Save button and two
 // menus, and no logic at all.
-#include "core/Catalogue.h"
+#include "core/commands/Catalogue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,16 +24,17 @@ int main(int argc, char** argv) {
     auto* tabs = new QTabWidget(client);
     tabs->setGeometry(24, 8, 401, 329);
     QList<QWidget*> pages;
-    for (const char* caption : kTabCaptions) {
+    for (const char* caption : commands::kTabCaptions) {
         pages << new QWidget;
         tabs->addTab(pages.last(), QString::fromLatin1(caption));
     }
-    for (int box = 0; box < kBoxCount; ++box) {
-        const int row = box - firstBoxOf(kCatalogue[box].tab);
+    for (int box = 0; box < commands::kBoxCount; ++box) {
+        const int row = box - commands::firstBoxOf(commands::kCatalogue[box].tab);
         const int left = row < 8 ? 0 : 190, top = 40 + (row % 8) * 32;
-        auto* label = new QLabel(QString::fromLatin1(kCatalogue[box].caption), pages[kCatalogue[box].tab]);
+        auto* label = new QLabel(QString::fromLatin1(commands::kCatalogue[box].caption),
+                                 pages[commands::kCatalogue[box].tab]);
         label->move(24 + left, top);
-        auto* edit = new QLineEdit(QStringLiteral("F%1").arg(box), pages[kCatalogue[box].tab]);
+        auto* edit = new QLineEdit(QStringLiteral("F%1").arg(box), pages[commands::kCatalogue[box].tab]);
         edit->setGeometry(256 + left / 2, top, 49, 19);
     }
     auto* save = new QPushButton(QStringLiteral("Save"), client);

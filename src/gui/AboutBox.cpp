@@ -4,7 +4,7 @@
 #include "Shell.h"
 #include "Twips.h"
 #include "WindowSetup.h"
-#include "core/GameFiles.h"
+#include "core/game/GameFiles.h"
 #include "platform/Files.h"
 #include "talvane/version.h"
 #include "widgets/LinkLabel.h"
@@ -84,8 +84,8 @@ AboutBox::AboutBox() {
              QStringLiteral("Not made or endorsed by the makers of RTCW. Talvane writes only %1, "
                             "%2 and %3, in the game's %4 and home folders. It only reads the game's config "
                             "and Steam's and the registry's records of installations.")
-                 .arg(QLatin1String(gamefiles::kScriptFile), QLatin1String(gamefiles::kSettingsFile),
-                      QLatin1String(gamefiles::kAutoexecFile), QLatin1String(gamefiles::kMainFolder)),
+                 .arg(QLatin1String(game::kScriptFile), QLatin1String(game::kSettingsFile),
+                      QLatin1String(game::kAutoexecFile), QLatin1String(game::kMainFolder)),
              twRect(255, 2625, 3870, 1275));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);

@@ -4,7 +4,7 @@
 #include "MessageBox.h"
 #include "Twips.h"
 #include "WindowSetup.h"
-#include "core/GameFolderStore.h"
+#include "core/stores/GameFolderStore.h"
 #include "platform/Drives.h"
 #include "platform/Registry.h"
 #include "widgets/FolderList.h"
@@ -86,7 +86,7 @@ FolderDialog::FolderDialog() {
     fillDrives();
     connect(m_driveList, &QComboBox::currentIndexChanged, this, &FolderDialog::changeDrive);
 
-    m_search = new InstallationSearch(installations::searchRoots(), this);
+    m_search = new InstallationSearch(game::searchRoots(), this);
     connect(m_search, &InstallationSearch::found, this, &FolderDialog::addInstallation);
 }
 
@@ -98,12 +98,12 @@ bool FolderDialog::installationSearchFinished() const {
     return !m_search || m_search->isFinished();
 }
 
-void FolderDialog::addInstallation(const installations::Installation& installation) {
+void FolderDialog::addInstallation(const game::Installation& installation) {
     if (m_installationFrame->isHidden())
         showInstallations();
     const QString folder = shownFolder(installation.offeredFolder);
-    auto* item = new QListWidgetItem(
-        QStringLiteral("%1: %2").arg(installations::kindName(installation.kind), folder), m_installationList);
+    auto* item = new QListWidgetItem(QStringLiteral("%1: %2").arg(game::kindName(installation.kind), folder),
+                                     m_installationList);
     item->setData(kOfferedFolderRole, installation.offeredFolder);
     // The game's own folder, where that is not the folder offered (one the player cannot write).
     item->setToolTip(
@@ -170,14 +170,14 @@ void FolderDialog::changeDrive() {
 void FolderDialog::setGameFolder() {
     const QString folder = m_folderList->path();
     const bool autoLoad = m_autoLoadBox->isChecked();
-    const long stored = gamefolder::store(folder, autoLoad);
+    const long stored = stores::gamefolder::store(folder, autoLoad);
     emit folderChosen(folder, autoLoad); // the program shows the main window and closes this dialog
     // The run goes on with the folder either way; the player learns that the
     // next start will ask again.
     if (stored != platform::kErrorSuccess)
         showMessage(QStringLiteral("Talvane could not remember the game folder for the next start: "
                                    "%1 cannot be written.")
-                        .arg(QDir::toNativeSeparators(gamefolder::location())));
+                        .arg(QDir::toNativeSeparators(stores::gamefolder::location())));
 }
 
 void FolderDialog::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Installations.h"
+#include "core/game/Installations.h"
 #include "platform/Files.h"
 
 #include <QWidget>
@@ -52,7 +52,7 @@ protected:
 
 private:
     void fillDrives();
-    void addInstallation(const installations::Installation& installation);
+    void addInstallation(const game::Installation& installation);
     void showInstallations();
 
     QComboBox* m_driveList = nullptr;

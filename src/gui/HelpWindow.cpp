@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 #include "WindowSetup.h"
+#include "core/console/KeyWords.h"
 #include "widgets/LinkLabel.h"
 
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ constexpr HelpLabel kLabels[] = {
     {2880, 4200, 1815, 255, Look::Ordinary, "End = End"},
     {240, 4560, 1695, 255, Look::Ordinary, "Page Up = PGUP"},
     {2880, 4560, 1935, 255, Look::Ordinary, "Page Down = PGDN"},
-    {240, 4920, 1575, 255, Look::Ordinary, "Esc = can not be bound (it opens the game's menu)"},
+    {240, 4920, 1575, 255, Look::Ordinary, nullptr}, // Escape's line, from what the key does in the game
     {240, 5400, 1695, 375, Look::Heading, "Arrow Keys"},
     {240, 5880, 1575, 255, Look::Ordinary, "Leftarrow = Leftarrow"},
     {2880, 5880, 1815, 255, Look::Ordinary, "Uparrow = Uparrow"},
@@ -73,7 +74,10 @@ HelpWindow::HelpWindow() {
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     for (const HelpLabel& spec : kLabels) {
-        auto* label = new QLabel(QString::fromLatin1(spec.text), this);
+        const QString text = spec.text ? QString::fromLatin1(spec.text)
+                                       : QStringLiteral("Esc = can not be bound (it %1)")
+                                             .arg(console::whatItOpens(console::NeverRuns::Escape));
+        auto* label = new QLabel(text, this);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (spec.look == Look::Heading) {
@@ -82,7 +86,7 @@ HelpWindow::HelpWindow() {
             heading.setBold(true);
             label->setFont(heading);
         }
-        // One-line labels grow to their text in the fonts at hand; the design's width is the least.
+        // One-line labels grow to their text in the fonts at hand; the width laid out is the least.
         int width = tw(spec.width);
         if (spec.height <= 255 || spec.look == Look::Heading) {
             label->setWordWrap(false);

@@ -25,13 +25,13 @@ struct InstallationSearch::Shared {
     std::atomic_bool stop{false};
 };
 
-InstallationSearch::InstallationSearch(const installations::SearchRoots& roots, QObject* parent)
+InstallationSearch::InstallationSearch(const game::SearchRoots& roots, QObject* parent)
     : QObject(parent), m_shared(std::make_shared<Shared>()) {
     m_shared->receiver = this;
     m_thread = QThread::create([shared = m_shared, roots] {
-        installations::findInstallations(
+        game::findInstallations(
             roots,
-            [&shared](const installations::Installation& installation) {
+            [&shared](const game::Installation& installation) {
                 const std::lock_guard lock(shared->mutex);
                 if (InstallationSearch* receiver = shared->receiver)
                     QMetaObject::invokeMethod(

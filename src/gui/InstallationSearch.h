@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Installations.h"
+#include "core/game/Installations.h"
 
 #include <QObject>
 
@@ -16,7 +16,7 @@ namespace talvane {
 class InstallationSearch : public QObject {
     Q_OBJECT
 public:
-    explicit InstallationSearch(const installations::SearchRoots& roots, QObject* parent = nullptr);
+    explicit InstallationSearch(const game::SearchRoots& roots, QObject* parent = nullptr);
     // Stops the looking and waits for the thread to end; one held up by a
     // drive that does not answer is left to end by itself, and reports nothing.
     ~InstallationSearch() override;
@@ -24,7 +24,7 @@ public:
     bool isFinished() const { return m_finished; }
 
 signals:
-    void found(const installations::Installation& installation);
+    void found(const game::Installation& installation);
     void finished();
 
 private:

@@ -2,8 +2,8 @@
 
 #include "Twips.h"
 #include "WindowSetup.h"
-#include "core/KeyEntry.h"
-#include "core/KeyNames.h"
+#include "core/keyboard/KeyEntry.h"
+#include "core/keyboard/KeyboardLayout.h"
 #include "widgets/KeyCap.h"
 
 #include <QApplication>
@@ -25,11 +25,7 @@ QPalette facePalette() {
     return face;
 }
 
-QString spokenName(const KeyboardKey& key) {
-    return QString::fromLatin1(key.spoken ? key.spoken : key.caption);
-}
-
-QString capToolTip(const CapWrite& write, bool targetAvailable) {
+QString capToolTip(const keyboard::CapWrite& write, bool targetAvailable) {
     if (write.name.isEmpty())
         return write.whyNothing;
     QString tip =
@@ -50,8 +46,8 @@ KeyboardWindow::KeyboardWindow() {
     placeOnScreen(this, QPoint(tw(9075), tw(915)));
 
     const QPalette face = facePalette();
-    for (int i = 0; i < kKeyboardKeyCount; ++i) {
-        const KeyboardKey& key = kKeyboardKeys[i];
+    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
+        const keyboard::KeyboardKey& key = keyboard::kKeyboardKeys[i];
         // Small point sizes stay legible: never below 6 pixels.
         const int pixels = std::max(6, int(key.fontPoints * 96.0 / 72.0 + 0.5));
         auto* button = new KeyCap(QString::fromLatin1(key.caption), pixels, this);
@@ -59,9 +55,9 @@ KeyboardWindow::KeyboardWindow() {
         button->setPalette(face);
         button->setFocusPolicy(Qt::TabFocus);
         button->setGeometry(twRect(key.left, key.top, key.width, key.height));
-        button->setAccessibleName(spokenName(key));
+        button->setAccessibleName(keyboard::spokenName(key));
         connect(button, &QPushButton::clicked, this, [this, i] {
-            if (!capWrite(i).name.isEmpty())
+            if (!keyboard::capWrite(i).name.isEmpty())
                 emit keyClicked(i);
         });
         m_buttons << button;
@@ -69,7 +65,7 @@ KeyboardWindow::KeyboardWindow() {
     }
     setTargetAvailable(false);
     // The up arrow stands above the taller down arrow where the two overlap.
-    m_buttons[keyboardKeyIndex(QStringLiteral("uparrow"))]->raise();
+    m_buttons[keyboard::keyboardKeyIndex(QStringLiteral("uparrow"))]->raise();
 }
 
 void KeyboardWindow::mark(int index) {
@@ -85,8 +81,8 @@ void KeyboardWindow::mark(int index) {
 }
 
 void KeyboardWindow::setTargetAvailable(bool available) {
-    for (int i = 0; i < kKeyboardKeyCount; ++i)
-        m_buttons[i]->setToolTip(capToolTip(capWrite(i), available));
+    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i)
+        m_buttons[i]->setToolTip(capToolTip(keyboard::capWrite(i), available));
 }
 
 bool KeyboardWindow::isMarked(int index) const {

@@ -16,7 +16,7 @@ public:
 
     KeyboardWindow();
 
-    void mark(int key); // index into kKeyboardKeys
+    void mark(int key); // index into keyboard::kKeyboardKeys
     bool isMarked(int key) const;
     QPushButton* button(int key) const { return m_buttons.at(key); }
 

@@ -3,15 +3,16 @@
 #include "MessageBox.h"
 #include "Twips.h"
 #include "WindowSetup.h"
-#include "core/Catalogue.h"
-#include "core/GameBindings.h"
-#include "core/GameFiles.h"
-#include "core/GameFolderStore.h"
-#include "core/KeyEntry.h"
-#include "core/KeyHints.h"
-#include "core/KeyNames.h"
-#include "core/Save.h"
-#include "core/Settings.h"
+#include "core/commands/Catalogue.h"
+#include "core/game/GameFiles.h"
+#include "core/hints/BoxHints.h"
+#include "core/hints/GameBindings.h"
+#include "core/keyboard/KeyEntry.h"
+#include "core/keyboard/KeyboardLayout.h"
+#include "core/save/Save.h"
+#include "core/save/SaveMessage.h"
+#include "core/stores/GameFolderStore.h"
+#include "core/stores/Settings.h"
 #include "talvane/version.h"
 #include "widgets/KeyBox.h"
 #include "widgets/TabControl.h"
@@ -39,15 +40,15 @@ constexpr int kFirstRowTop = 1080;
 constexpr int kRowStep = 480;
 
 constexpr bool everyTabFits() {
-    for (int tab = 0; tab < kTabCount; ++tab)
-        if (boxCountOf(tab) > kRowsPerColumn * int(std::size(kTwoColumns)))
+    for (int tab = 0; tab < commands::kTabCount; ++tab)
+        if (commands::boxCountOf(tab) > kRowsPerColumn * int(std::size(kTwoColumns)))
             return false;
     return true;
 }
 static_assert(everyTabFits(), "a tab holds at most two columns of rows");
 
 Column columnOf(int tab, int row) {
-    if (boxCountOf(tab) <= kRowsPerColumn)
+    if (commands::boxCountOf(tab) <= kRowsPerColumn)
         return kSingleColumn;
     return kTwoColumns[row / kRowsPerColumn];
 }
@@ -65,14 +66,14 @@ MainWindow::MainWindow() {
     m_tabs = new TabControl(3, tw(295), client);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setGeometry(twRect(360, 120, 6015, 4935));
-    for (const char* caption : kTabCaptions)
+    for (const char* caption : commands::kTabCaptions)
         m_tabs->addTab(QString::fromLatin1(caption));
-    m_lastBoxOfTab.fill(-1, kTabCount);
+    m_lastBoxOfTab.fill(-1, commands::kTabCount);
     buildRows();
     connect(m_tabs, &TabControl::currentChanged, this, [this] { emit keyTargetChanged(keyTarget() >= 0); });
-    connect(&m_keys, &KeySet::keyChanged, this, &MainWindow::showKey);
-    connect(&m_keys, &KeySet::keyNamed, this, &MainWindow::nameKey);
-    connect(&m_keys, &KeySet::gameFolderChanged, this, &MainWindow::readGameBindings);
+    connect(&m_keys, &keys::KeySet::keyChanged, this, &MainWindow::showKey);
+    connect(&m_keys, &keys::KeySet::keyNamed, this, &MainWindow::nameKey);
+    connect(&m_keys, &keys::KeySet::gameFolderChanged, this, &MainWindow::readGameBindings);
 
     m_saveButton = new QPushButton(QStringLiteral("Save"), client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -98,14 +99,14 @@ MainWindow::MainWindow() {
 
 void MainWindow::buildRows() {
     const int pageTop = m_tabs->pageOffset();
-    for (int index = 0; index < kBoxCount; ++index) {
-        const int tab = kCatalogue[index].tab;
-        const int row = index - firstBoxOf(tab);
+    for (int index = 0; index < commands::kBoxCount; ++index) {
+        const int tab = commands::kCatalogue[index].tab;
+        const int row = index - commands::firstBoxOf(tab);
         const Column column = columnOf(tab, row);
         const int top = tw(kFirstRowTop + (row % kRowsPerColumn) * kRowStep) - pageTop;
         QWidget* page = m_tabs->page(tab);
 
-        auto* label = new QLabel(QString::fromLatin1(kCatalogue[index].caption), page);
+        auto* label = new QLabel(QString::fromLatin1(commands::kCatalogue[index].caption), page);
         label->setObjectName(QStringLiteral("caption%1").arg(index + 1));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setGeometry(tw(column.labelLeft), top, label->sizeHint().width(), tw(285));
@@ -119,7 +120,8 @@ void MainWindow::buildRows() {
             if (m_showingKey)
                 return;
             m_keys.changeKey(index, text,
-                             box->isEnteringName() ? KeySet::Translation::None : KeySet::Translation::Keypad);
+                             box->isEnteringName() ? keys::KeySet::Translation::None
+                                                   : keys::KeySet::Translation::Keypad);
             // Once the change and the nested one it may cause are through: a
             // key in one box can change what another box's hint says.
             showHints();
@@ -161,7 +163,7 @@ void MainWindow::startUp() {
     readGameFolder();
     const QString& file = m_keys.settingsFile();
     // Said once: the boxes then start empty, and the file is left as it is.
-    if (const platform::FileResult readable = settings::checkReadable(file); !readable.ok())
+    if (const platform::FileResult readable = stores::settings::checkReadable(file); !readable.ok())
         showMessage(QStringLiteral("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
                         .arg(QDir::toNativeSeparators(platform::nativePath(file)), readable.reason));
     // The editing-flag writes here and at shutdown stay silent: on a first
@@ -169,21 +171,21 @@ void MainWindow::startUp() {
     // and a flag that did not land only leaves typed keypad characters as typed.
     // A flag left on by a run that never shut down is cleared before loading,
     // so stored texts load untranslated.
-    if (settings::editingFlagOn(file))
-        settings::setEditingFlag(false, file);
-    const QStringList stored = settings::loadKeys(file);
-    for (int box = 0; box < kBoxCount; ++box)
+    if (stores::settings::editingFlagOn(file))
+        stores::settings::setEditingFlag(false, file);
+    const QStringList stored = stores::settings::loadKeys(file);
+    for (int box = 0; box < commands::kBoxCount; ++box)
         m_keys.setKey(box, stored[box]);
     showHints();
-    if (settings::keyboardShownAtStart(file)) {
+    if (stores::settings::keyboardShownAtStart(file)) {
         m_showKeyboardItem->setChecked(true);
         emit keyboardWanted();
     }
-    settings::setEditingFlag(true, file);
+    stores::settings::setEditingFlag(true, file);
 }
 
 void MainWindow::readGameFolder() {
-    const QString stored = gamefolder::readGamePath();
+    const QString stored = stores::gamefolder::readGamePath();
     if (!stored.isEmpty()) {
         m_keys.startWith(stored);
         return;
@@ -205,7 +207,7 @@ int MainWindow::keyTarget() const {
 
 void MainWindow::enterKeyboardKey(int key) {
     const int target = keyTarget();
-    const QString name = capWrite(key).name;
+    const QString name = keyboard::capWrite(key).name;
     if (target < 0 || name.isEmpty())
         return;
     KeyBox* box = m_boxes[target];
@@ -222,7 +224,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const int index = int(m_boxes.indexOf(static_cast<KeyBox*>(watched)));
         if (index >= 0) {
             const bool hadTarget = keyTarget() >= 0;
-            m_lastBoxOfTab[kCatalogue[index].tab] = index;
+            m_lastBoxOfTab[commands::kCatalogue[index].tab] = index;
             if (!hadTarget)
                 emit keyTargetChanged(true);
         }
@@ -244,25 +246,23 @@ void MainWindow::showKey(int box, const QString& text) {
 // and to screen readers; a box that will not work as meant, and its tab's
 // header, look different.
 void MainWindow::showHints() {
-    const QList<keyhints::BoxHints> hints = keyhints::boxHints(m_keys.keys());
-    const QList<QStringList> inTheGame = gamebindings::gameBindingHints(m_keys.keys(), m_gameBindings);
-    for (int box = 0; box < kBoxCount; ++box)
-        m_boxes[box]->setHints(keyhints::hintText(m_keys.key(box), hints[box].lines + inTheGame.value(box)),
-                               hints[box].isProblem());
-    const QList<bool> tabs = keyhints::tabsWithProblems(hints);
-    for (int tab = 0; tab < kTabCount; ++tab)
+    const QList<hints::BoxHints> hints = hints::boxHints(m_keys.keys(), m_gameBindings);
+    for (int box = 0; box < commands::kBoxCount; ++box)
+        m_boxes[box]->setHints(hints::hintText(m_keys.key(box), hints[box].lines), hints[box].isProblem());
+    const QList<bool> tabs = hints::tabsWithProblems(hints);
+    for (int tab = 0; tab < commands::kTabCount; ++tab)
         m_tabs->setTabProblem(tab, tabs[tab]);
 }
 
 // The game's own bindings, from the config it wrote last for this folder:
 // read once a folder is set, never written.
 void MainWindow::readGameBindings() {
-    m_gameBindings = gamebindings::bindingsFor(m_keys.gameFolder());
+    m_gameBindings = hints::bindingsFor(m_keys.gameFolder());
     showHints();
 }
 
 void MainWindow::nameKey(const QString& name) {
-    const int key = keyboardKeyIndex(name);
+    const int key = keyboard::keyboardKeyIndex(name);
     if (key >= 0)
         emit keyNamed(key);
 }
@@ -275,20 +275,19 @@ void MainWindow::save() {
         return;
     m_keys.followGameFolder();
     const QString& file = m_keys.settingsFile();
-    if (const platform::FileResult stored = settings::storeKeys(texts, file); !stored.ok())
+    if (const platform::FileResult stored = stores::settings::storeKeys(texts, file); !stored.ok())
         showMessage(save::keysNotStoredMessage(file, stored));
 }
 
 void MainWindow::chooseGameFolder() {
-    emit chooseGameFolderRequested(
-        m_keys.gameFolder().value_or(QString::fromLatin1(gamefiles::kUnsetGameFolder)));
+    emit chooseGameFolderRequested(m_keys.gameFolder().value_or(QString::fromLatin1(game::kUnsetGameFolder)));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Silent, as at start-up: see startUp().
-    settings::storeKeyboardShown(m_showKeyboardItem->isChecked(), m_keys.settingsFile());
+    stores::settings::storeKeyboardShown(m_showKeyboardItem->isChecked(), m_keys.settingsFile());
     emit closing();
-    settings::setEditingFlag(false, m_keys.settingsFile());
+    stores::settings::setEditingFlag(false, m_keys.settingsFile());
     event->accept();
     emit closed();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GameConfig.h"
-#include "core/KeySet.h"
+#include "core/game/GameConfig.h"
+#include "core/keys/KeySet.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -16,7 +16,7 @@ class KeyBox;
 class TabControl;
 
 // The main window: a key box for every command on five tabs, Save, and the
-// menus. It shows and edits the player's keys (a KeySet, which also holds the
+// menus. It shows and edits the player's keys (a keys::KeySet, which also holds the
 // run's game folder, auto-load choice and settings file); it asks the program
 // for every other window through its signals.
 class MainWindow : public QMainWindow {
@@ -29,8 +29,8 @@ public:
     // Whether start-up left the window hidden for the game folder dialog.
     bool hiddenAtStart() const { return m_hiddenAtStart; }
 
-    KeySet& keys() { return m_keys; }
-    const KeySet& keys() const { return m_keys; }
+    keys::KeySet& keys() { return m_keys; }
+    const keys::KeySet& keys() const { return m_keys; }
 
     KeyBox* box(int index) const { return m_boxes.at(index); } // index 0 is the first box
     QAction* showKeyboardItem() const { return m_showKeyboardItem; }
@@ -77,8 +77,8 @@ private:
     void readGameBindings();
     void nameKey(const QString& name);
 
-    KeySet m_keys;
-    gameconfig::Bindings m_gameBindings; // what the game's own config binds, read when the folder is set
+    keys::KeySet m_keys;
+    game::Bindings m_gameBindings; // what the game's own config binds, read when the folder is set
     TabControl* m_tabs = nullptr;
     QList<KeyBox*> m_boxes;
     QPushButton* m_saveButton = nullptr;

@@ -5,7 +5,7 @@
 #include "HelpWindow.h"
 #include "KeyboardWindow.h"
 #include "MainWindow.h"
-#include "core/KeyNames.h"
+#include "core/keyboard/KeyboardLayout.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -140,7 +140,7 @@ void Program::showKeyboard() {
     KeyboardWindow* keyboard = loadKeyboardWindow();
     if (MainWindow* main = m_main.get(); fresh && main)
         for (const QString& name : main->keys().keys())
-            if (const int key = keyboardKeyIndex(name); key >= 0)
+            if (const int key = keyboard::keyboardKeyIndex(name); key >= 0)
                 keyboard->mark(key);
     showModeless(keyboard);
 }

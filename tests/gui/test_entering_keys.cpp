@@ -1,8 +1,8 @@
 // Entering a key without spelling it: pressing it in a key box, choosing it
 // from the box's menu, clicking its cap on the on-screen keyboard.
 #include "TestSupport.h"
-#include "core/KeyEntry.h"
-#include "core/KeyNames.h"
+#include "core/keyboard/KeyEntry.h"
+#include "core/keyboard/KeyboardLayout.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/widgets/KeyBox.h"
 
@@ -180,7 +180,7 @@ TEST_F(KeyBoxPressTest, TheMenuKeepsItsEntriesAndWritesMouseNames) {
         if (!action->isSeparator())
             labels << action->text();
     QStringList expected;
-    for (const MenuKeyName& key : kMenuKeyNames)
+    for (const keyboard::MenuKeyName& key : keyboard::kMenuKeyNames)
         expected << QString::fromLatin1(key.label);
     expected << "Clear";
     EXPECT_EQ(labels, expected);
@@ -233,16 +233,16 @@ TEST_F(KeyBoxPressTest, ShiftF10AndTheMenuKeyOpenTheMenu) {
 class KeyCapClickTest : public ::testing::Test {
 protected:
     void SetUp() override { m_keyboard.show(); }
-    QPushButton* cap(const char* name) const { return m_keyboard.button(keyboardKeyIndex(name)); }
+    QPushButton* cap(const char* name) const { return m_keyboard.button(keyboard::keyboardKeyIndex(name)); }
     QPushButton* capSpoken(const char* spoken) const {
-        for (int i = 0; i < kKeyboardKeyCount; ++i)
+        for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i)
             if (m_keyboard.button(i)->accessibleName() == QLatin1String(spoken))
                 return m_keyboard.button(i);
         return nullptr;
     }
     QList<int> marked() const {
         QList<int> keys;
-        for (int i = 0; i < kKeyboardKeyCount; ++i)
+        for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i)
             if (m_keyboard.isMarked(i))
                 keys << i;
         return keys;
@@ -255,13 +255,13 @@ TEST_F(KeyCapClickTest, AClickReportsTheKeyEscapeAndConsoleDoNothing) {
     QSignalSpy clicked(&m_keyboard, &KeyboardWindow::keyClicked);
     QTest::mouseClick(cap("F7"), Qt::LeftButton);
     ASSERT_EQ(clicked.count(), 1);
-    EXPECT_EQ(clicked.at(0).at(0).toInt(), keyboardKeyIndex("F7"));
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), keyboard::keyboardKeyIndex("F7"));
     // Caps without a marking name report their click too.
     QTest::mouseClick(capSpoken("Print Screen"), Qt::LeftButton);
     QTest::mouseClick(capSpoken("Left Shift"), Qt::LeftButton);
     ASSERT_EQ(clicked.count(), 3);
-    EXPECT_EQ(capWrite(clicked.at(1).at(0).toInt()).name, "PRINT");
-    EXPECT_EQ(capWrite(clicked.at(2).at(0).toInt()).name, "SHIFT");
+    EXPECT_EQ(keyboard::capWrite(clicked.at(1).at(0).toInt()).name, "PRINT");
+    EXPECT_EQ(keyboard::capWrite(clicked.at(2).at(0).toInt()).name, "SHIFT");
     QTest::mouseClick(capSpoken("Escape"), Qt::LeftButton);
     QTest::mouseClick(capSpoken("Backquote"), Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 3);
@@ -300,7 +300,7 @@ TEST_F(KeyCapClickTest, ScreenReadersPressTheCapsAsButtons) {
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_NE(f7->grab().toImage(), up) << "drawn pressed";
     ASSERT_TRUE(clicked.wait(2000));
-    EXPECT_EQ(clicked.at(0).at(0).toInt(), keyboardKeyIndex("F7"));
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), keyboard::keyboardKeyIndex("F7"));
     EXPECT_EQ(f7->grab().toImage(), up);
 
     QAccessible::queryAccessibleInterface(capSpoken("Escape"))

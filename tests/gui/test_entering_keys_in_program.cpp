@@ -1,8 +1,8 @@
 // Entering keys in the running program: a press in a box, a click on the
 // on-screen keyboard, a name from a box's menu, and what Save makes of them.
 #include "GuiSupport.h"
-#include "core/KeyNames.h"
-#include "core/Settings.h"
+#include "core/keyboard/KeyboardLayout.h"
+#include "core/stores/Settings.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
@@ -44,10 +44,10 @@ protected:
     }
     void clickCap(const char* name) {
         KeyboardWindow* keyboard = program().keyboardWindow();
-        QPushButton* cap = keyboard->button(keyboardKeyIndex(QString::fromLatin1(name)));
+        QPushButton* cap = keyboard->button(keyboard::keyboardKeyIndex(QString::fromLatin1(name)));
         QTest::mouseClick(cap, Qt::LeftButton, {}, cap->rect().center());
     }
-    int capIndex(const char* name) const { return keyboardKeyIndex(QString::fromLatin1(name)); }
+    int capIndex(const char* name) const { return keyboard::keyboardKeyIndex(QString::fromLatin1(name)); }
 
     MainWindow* m_main = nullptr;
     talvane::test::FixedClock m_clock;
@@ -72,7 +72,7 @@ TEST_F(EnteringKeysTest, TheMenuOpensAndClosesTheKeyboard) {
     EXPECT_TRUE(keyboard->isMarked(capIndex("F5")));
     // Quitting with it open remembers it open, as before.
     unloadAll();
-    EXPECT_EQ(settings::read("Options", "Show KeyBoard", "", iniPath()), "Yes");
+    EXPECT_EQ(stores::settings::read("Options", "Show KeyBoard", "", iniPath()), "Yes");
 }
 
 TEST_F(EnteringKeysTest, APressedKeyFillsTheBoxAndMarksItsCap) {
@@ -112,7 +112,7 @@ TEST_F(EnteringKeysTest, ACapClickFillsTheBoxUsedLastOnTheShownTab) {
     EXPECT_EQ(box(3)->selectedText(), "F7") << "the next click or key replaces it";
 
     // The top-row 1 writes 1, even while the keypad translation is on.
-    ASSERT_EQ(settings::read("Options", "ini", "", iniPath()), "1");
+    ASSERT_EQ(stores::settings::read("Options", "ini", "", iniPath()), "1");
     clickCap("1");
     EXPECT_EQ(box(3)->text(), "1");
     EXPECT_TRUE(keyboard->isMarked(17));

@@ -1,6 +1,6 @@
 // The game folder dialog: choosing a folder, storing it, handing it to the main window.
 #include "GuiSupport.h"
-#include "core/GameFolderStore.h"
+#include "core/stores/GameFolderStore.h"
 #include "gui/FolderDialog.h"
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
@@ -54,7 +54,7 @@ protected:
                 continue;
             for (const char* name : {"GamePath", "AutoLoad"}) {
                 QVariant value;
-                if (gamefolder::queryValue(key, name, value) == 0)
+                if (stores::gamefolder::queryValue(key, name, value) == 0)
                     held += QByteArray(root == platform::kHkeyLocalMachine ? "machine " : "user ") + name +
                             "=" + value.toString().toLocal8Bit() + "\n";
             }
@@ -228,7 +228,7 @@ protected:
 
 TEST_F(InstallationListTest, AClickOnAnInstallationOpensItsFolderForSetDir) {
     // Installations of the kinds each system looks for; each system finds only its own.
-    const installations::SearchRoots roots = scratchRoots();
+    const game::SearchRoots roots = scratchRoots();
     const QString debian = roots.systemRoot + "/usr/lib/rtcw";
     writeBytes(debian + "/iowolfmp.x86_64", "");
     QDir().mkpath(debian + "/main");
@@ -237,7 +237,7 @@ TEST_F(InstallationListTest, AClickOnAnInstallationOpensItsFolderForSetDir) {
     writeBytes(wine + "/WolfMP.exe", "");
     QDir().mkpath(wine + "/Main");
     QDir().mkpath(roots.documents + "/RTCW/main");
-    const bool windows = roots.platform == installations::Platform::Windows;
+    const bool windows = roots.platform == game::Platform::Windows;
     // The Debian package's own folder cannot be written by a player: its home is offered.
     const QStringList expected = windows ? QStringList{"Home folder: " + native(roots.documents + "/RTCW")}
                                          : QStringList{"Debian package: " + native(roots.home + "/.wolf"),
@@ -291,9 +291,9 @@ TEST_F(InstallationListTest, AClickOnAnInstallationOpensItsFolderForSetDir) {
 }
 
 TEST_F(InstallationListTest, AnInstallationWhoseFolderIsGoneKeepsTheListWhereItWas) {
-    const installations::SearchRoots roots = scratchRoots();
-    const QString home = roots.platform == installations::Platform::Windows ? roots.documents + "/RTCW"
-                                                                            : roots.home + "/.wolf";
+    const game::SearchRoots roots = scratchRoots();
+    const QString home =
+        roots.platform == game::Platform::Windows ? roots.documents + "/RTCW" : roots.home + "/.wolf";
     QDir().mkpath(home + "/main");
     start();
     FolderDialog* dialog = program().folderDialog();

@@ -2,7 +2,7 @@
 // what each box means: the box's look and tooltip, what a screen reader hears,
 // the tab's header, and Save's message.
 #include "GuiSupport.h"
-#include "core/Installations.h"
+#include "core/game/Installations.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
@@ -123,8 +123,8 @@ TEST_F(HintsInWindowTest, SaveListsTheBoxesThatWillNotWork) {
 // a key the game uses for something else says so; a voice chat the game kept
 // on a key no box holds is listed by Save.
 TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
-    const installations::SearchRoots roots = scratchRoots();
-    const bool windows = roots.platform == installations::Platform::Windows;
+    const game::SearchRoots roots = scratchRoots();
+    const bool windows = roots.platform == game::Platform::Windows;
     const QString homeMain = windows ? roots.documents + "/RTCW/main" : roots.home + "/.wolf/main";
     writeBytes(homeMain + "/wolfconfig_mp.cfg",
                "unbindall\r\nbind w \"+forward\"\r\nbind F5 \"vsay_team Medic\"\r\n");

@@ -1,7 +1,7 @@
 // Every change of a box runs its pipeline: keypad translation while the
 // editing flag is on, the text written back, the key marked on the keyboard.
 #include "GuiSupport.h"
-#include "core/Settings.h"
+#include "core/stores/Settings.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
@@ -61,7 +61,7 @@ TEST_F(KeyBoxTest, KeypadTranslationFollowsTheFlag) {
         else if (QByteArray(c.flag) == "<nofile>")
             QFile::remove(iniPath());
         else
-            settings::write("Options", "ini", c.flag, iniPath());
+            stores::settings::write("Options", "ini", c.flag, iniPath());
         type(4, c.typed);
         EXPECT_EQ(box(4)->text(), c.result) << c.flag << " " << c.typed;
         EXPECT_EQ(marks(), c.marked) << c.flag << " " << c.typed;
@@ -136,7 +136,7 @@ TEST_F(KeyBoxTest, StoredBareDigitLoadsUntranslated) {
     start();
     EXPECT_EQ(box(1)->text(), "1");
     EXPECT_EQ(marks(), QList<int>{17});
-    EXPECT_EQ(settings::read("Options", "ini", "", iniPath()), "1");
+    EXPECT_EQ(stores::settings::read("Options", "ini", "", iniPath()), "1");
     // Typed again over itself while editing, it is a keystroke like any other.
     type(1, "1");
     EXPECT_EQ(box(1)->text(), "kp_end");

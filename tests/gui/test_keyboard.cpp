@@ -1,7 +1,7 @@
 // The keyboard window and its key map.
 #include "GuiSupport.h"
-#include "core/KeyNames.h"
-#include "core/Settings.h"
+#include "core/keyboard/KeyboardLayout.h"
+#include "core/stores/Settings.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
@@ -25,7 +25,7 @@ protected:
     }
     // Runs a name through a box's pipeline with the editing flag off, so it is not translated.
     void check(const QString& name) {
-        settings::setEditingFlag(false, m_main->keys().settingsFile());
+        stores::settings::setEditingFlag(false, m_main->keys().settingsFile());
         box(1)->assign(QString());
         box(1)->assign(name);
     }
@@ -49,7 +49,7 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsKey) {
         check(name);
         KeyboardWindow* keyboard = program().keyboardWindow();
         ASSERT_NE(keyboard, nullptr) << name;
-        for (int key = 0; key < kKeyboardKeyCount; ++key)
+        for (int key = 0; key < keyboard::kKeyboardKeyCount; ++key)
             EXPECT_EQ(keyboard->isMarked(key), key == index) << name << " / key " << key;
         EXPECT_EQ(keyboard->button(index)->text(), QString::fromLatin1(fields[2])) << name;
         EXPECT_EQ(keyboard->button(index)->palette().color(QPalette::Button), QColor(192, 0, 0)) << name;
@@ -57,7 +57,7 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsKey) {
     }
     EXPECT_EQ(names, 88);
     int named = 0;
-    for (const KeyboardKey& key : kKeyboardKeys)
+    for (const keyboard::KeyboardKey& key : keyboard::kKeyboardKeys)
         named += key.name ? 1 : 0;
     EXPECT_EQ(named, names) << "a name the list does not know";
 }
@@ -72,7 +72,7 @@ TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {
         check(QString::fromLatin1(name));
         const KeyboardWindow* keyboard = program().keyboardWindow();
         EXPECT_EQ(keyboard, nullptr) << name << ": the keyboard window was loaded";
-        for (int key = 0; keyboard && key < kKeyboardKeyCount; ++key)
+        for (int key = 0; keyboard && key < keyboard::kKeyboardKeyCount; ++key)
             EXPECT_FALSE(keyboard->isMarked(key)) << name << " marks key " << key;
     }
 }
@@ -83,7 +83,7 @@ TEST_F(KeyboardTest, SymbolNamesAndKeypadNames) {
         {".", 65},  {"1", 17},         {"kp_end", 90},  {"`", 16},          {"\\", 33},
         {",", 66},  {"downarrow", 84}, {"uparrow", 86}, {"kp_numlock", 102}};
     for (const auto& [name, index] : cases)
-        EXPECT_EQ(keyboardKeyIndex(QString::fromLatin1(name)), index) << name;
+        EXPECT_EQ(keyboard::keyboardKeyIndex(QString::fromLatin1(name)), index) << name;
 }
 
 TEST_F(KeyboardTest, WindowShapeAndNames) {

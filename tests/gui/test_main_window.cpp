@@ -1,7 +1,7 @@
 // The main window's start-up, shutdown and menus, through the real widgets.
 #include "GuiSupport.h"
-#include "core/Catalogue.h"
-#include "core/Settings.h"
+#include "core/commands/Catalogue.h"
+#include "core/stores/Settings.h"
 #include "gui/AboutBox.h"
 #include "gui/FolderDialog.h"
 #include "gui/HelpWindow.h"
@@ -30,7 +30,9 @@ namespace {
 
 class MainWindowTest : public talvane::test::GuiTest {
 protected:
-    QString ini(const char* section, const char* key) { return settings::read(section, key, "", iniPath()); }
+    QString ini(const char* section, const char* key) {
+        return stores::settings::read(section, key, "", iniPath());
+    }
 };
 
 TEST_F(MainWindowTest, StartsWithTheStoredFolderAndKeys) {
@@ -101,7 +103,7 @@ TEST_F(MainWindowTest, FirstStartOpensTheFolderDialog) {
     EXPECT_TRUE(program().folderDialog()->isVisible());
     EXPECT_EQ(main->keys().gameFolder(), std::nullopt);
     EXPECT_EQ(main->keys().settingsFile(), "Label40\\main\\Talvane.ini");
-    for (int i = 1; i <= kBoxCount; ++i)
+    for (int i = 1; i <= commands::kBoxCount; ++i)
         EXPECT_EQ(box(i)->text(), "");
     EXPECT_FALSE(QFile::exists(iniPath()));
 }
@@ -174,15 +176,15 @@ TEST_F(MainWindowTest, LayoutNamesAndFocusOrder) {
     EXPECT_EQ(tabs->tab(4)->text(), "Global");
     EXPECT_NE(tabs->tab(0)->y(), tabs->tab(3)->y()) << "two header rows";
     EXPECT_EQ(main->centralWidget()->size(), QSize(451, 375));
-    for (int i = 1; i <= kBoxCount; ++i) {
+    for (int i = 1; i <= commands::kBoxCount; ++i) {
         auto* label = main->findChild<QLabel*>(QStringLiteral("caption%1").arg(i));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), kCatalogue[i - 1].caption);
+        EXPECT_EQ(label->text(), commands::kCatalogue[i - 1].caption);
         EXPECT_EQ(label->buddy(), box(i));
         EXPECT_EQ(box(i)->accessibleName(), label->text());
         EXPECT_EQ(box(i)->size(), QSize(49, 19));
         EXPECT_LE(label->x() + label->width(), box(i)->x()) << "label " << i << " runs into its box";
-        EXPECT_EQ(box(i)->parentWidget(), tabs->page(kCatalogue[i - 1].tab));
+        EXPECT_EQ(box(i)->parentWidget(), tabs->page(commands::kCatalogue[i - 1].tab));
     }
     EXPECT_EQ(box(35)->x(), 296);
     EXPECT_EQ(box(39)->y(), box(31)->y());

@@ -1,6 +1,6 @@
 // Save from the main window: the script, the hook, the messages, then the keys stored.
 #include "GuiSupport.h"
-#include "core/Settings.h"
+#include "core/stores/Settings.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
@@ -90,9 +90,9 @@ TEST_F(SaveTest, FilledBoxesThenStoredKeys) {
     EXPECT_EQ(readBytes(script()),
               kScriptHeader + "Bind kp_end \"vsay_team PathCleared\"\r\nBind   \"vsay_team NeedEngineer\"\r\n"
                               "Bind F5 \"vsay GoodGame\"\r\n");
-    EXPECT_EQ(settings::read("Statements", "Path Cleared", "", iniPath()), "kp_end");
-    EXPECT_EQ(settings::read("Requests", "Need a Engineer!", "", iniPath()), " ");
-    EXPECT_EQ(settings::read("Global", "Good Game", "", iniPath()), "F5");
+    EXPECT_EQ(stores::settings::read("Statements", "Path Cleared", "", iniPath()), "kp_end");
+    EXPECT_EQ(stores::settings::read("Requests", "Need a Engineer!", "", iniPath()), " ");
+    EXPECT_EQ(stores::settings::read("Global", "Good Game", "", iniPath()), "F5");
 }
 
 TEST_F(SaveTest, AutoLoadOnlyWhenChosen) {
@@ -145,7 +145,7 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
     EXPECT_EQ(readBytes(autoexec()), "exec other.cfg\r\n");
     EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind q \"vsay_team PathCleared\"\r\n")
         << "the script was already written";
-    EXPECT_EQ(settings::read("Statements", "Path Cleared", "", iniPath()), "q")
+    EXPECT_EQ(stores::settings::read("Statements", "Path Cleared", "", iniPath()), "q")
         << "the keys the script holds are remembered";
 
     // When storing fails too, that is said after the hook's message.
@@ -179,7 +179,7 @@ TEST_F(SaveTest, AKeyNameTheGameCannotReadSavesNothing) {
     save();
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_TRUE(readBytes(script()).endsWith("Bind SEMICOLON \"vsay_team NeedBackup\"\r\n"));
-    EXPECT_EQ(settings::read("Requests", "I Need Backup!", "", iniPath()), ";");
+    EXPECT_EQ(stores::settings::read("Requests", "I Need Backup!", "", iniPath()), ";");
 }
 
 TEST_F(SaveTest, SettingsThatCannotBeStoredAreReported) {
@@ -223,8 +223,8 @@ protected:
 // home first: the home folder's gets the exec line (on Windows, where the
 // original game's home is the game folder, that one's too).
 TEST_F(SavePlacesTest, TheHookLandsInTheHomeFoldersAutoexec) {
-    const installations::SearchRoots roots = scratchRoots();
-    const bool windows = roots.platform == installations::Platform::Windows;
+    const game::SearchRoots roots = scratchRoots();
+    const bool windows = roots.platform == game::Platform::Windows;
     const QString homeMain = windows ? roots.documents + "/RTCW/main" : roots.home + "/.wolf/main";
     writeBytes(homeMain + "/autoexec.cfg", "seta r_gamma \"1.2\"");
     chooseGameFolder(game(), true);
@@ -236,7 +236,7 @@ TEST_F(SavePlacesTest, TheHookLandsInTheHomeFoldersAutoexec) {
     EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n");
     EXPECT_EQ(readBytes(autoexec()), windows ? kExec : QByteArray("<missing>"));
     EXPECT_EQ(readBytes(homeMain + "/Kestrune.cfg"), "<missing>");
-    EXPECT_EQ(settings::read("Requests", "Medic!", "", iniPath()), "F6")
+    EXPECT_EQ(stores::settings::read("Requests", "Medic!", "", iniPath()), "F6")
         << "the settings stay in the game folder";
     EXPECT_FALSE(QFile::exists(homeMain + "/Talvane.ini"));
 }
@@ -253,7 +253,7 @@ TEST_F(SavePlacesTest, AMainFolderKeepsItsSpelling) {
     EXPECT_EQ(readBytes(windowsGame + "/Main/Kestrune.cfg"),
               kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n");
     EXPECT_EQ(readBytes(windowsGame + "/Main/autoexec.cfg"), kExec);
-    EXPECT_EQ(settings::read("Requests", "Medic!", "", windowsGame + "/Main/Talvane.ini"), "F6");
+    EXPECT_EQ(stores::settings::read("Requests", "Medic!", "", windowsGame + "/Main/Talvane.ini"), "F6");
     EXPECT_EQ(QDir(windowsGame).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Main"});
 }
 

@@ -1,7 +1,7 @@
 // What stands where Save writes may be no ordinary file: a pipe, a device, or a
 // link. Nothing blocks, nothing is replaced, and the player is told which file.
 #include "GuiSupport.h"
-#include "core/Settings.h"
+#include "core/stores/Settings.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
 #include "platform/Clock.h"
@@ -63,7 +63,7 @@ TEST_F(SpecialFilesTest, APipeForTheHookIsRefusedAndTheKeysKept) {
     EXPECT_TRUE(messages[0].contains("is not an ordinary file")) << messages[0];
     EXPECT_TRUE(isFifo(autoexec()));
     EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind q \"vsay_team PathCleared\"\r\n");
-    EXPECT_EQ(settings::read("Statements", "Path Cleared", "", iniPath()), "q");
+    EXPECT_EQ(stores::settings::read("Statements", "Path Cleared", "", iniPath()), "q");
 }
 
 TEST_F(SpecialFilesTest, APipeOrDeviceForTheScriptIsRefusedAndLeftThere) {

@@ -1,6 +1,6 @@
 #include "GuiSupport.h"
 
-#include "core/GameFolderStore.h"
+#include "core/stores/GameFolderStore.h"
 #include "gui/FolderDialog.h"
 #include "gui/MainWindow.h"
 #include "gui/MessageBox.h"
@@ -43,9 +43,9 @@ void GuiTest::storeGamePath(const QString& path) const {
     ASSERT_EQ(platform::regCreateKeyEx(platform::kHkeyLocalMachine, testKey(), 0, platform::kKeyValuesAccess,
                                        &key, &disposition),
               platform::kErrorSuccess);
-    EXPECT_EQ(
-        gamefolder::putValue(key, QString::fromLatin1(gamefolder::kGamePathValue), platform::kRegSz, path),
-        platform::kErrorSuccess);
+    EXPECT_EQ(stores::gamefolder::putValue(key, QString::fromLatin1(stores::gamefolder::kGamePathValue),
+                                           platform::kRegSz, path),
+              platform::kErrorSuccess);
     platform::regCloseKey(key);
 }
 

@@ -2,7 +2,7 @@
 // per-process file-size limit, so the full-disk cases are skipped here.
 #include "TestSupport.h"
 
-#include "core/GameFolderStore.h"
+#include "core/stores/GameFolderStore.h"
 #include "platform/Registry.h"
 
 #include <QCoreApplication>
@@ -11,15 +11,15 @@ namespace talvane::test {
 
 void useOwnRegistry(const QString&) {
     static int count = 0;
-    gamefolder::useRegistryKeyForTests(QByteArray("Software\\TalvaneTest-") +
-                                       QByteArray::number(QCoreApplication::applicationPid()) + '-' +
-                                       QByteArray::number(++count));
+    stores::gamefolder::useRegistryKeyForTests(QByteArray("Software\\TalvaneTest-") +
+                                               QByteArray::number(QCoreApplication::applicationPid()) + '-' +
+                                               QByteArray::number(++count));
 }
 
 void dropOwnRegistry() {
     for (platform::RegKey root : {platform::kHkeyLocalMachine, platform::kHkeyCurrentUser})
-        platform::regDeleteTree(root, gamefolder::registryKey());
-    gamefolder::useRegistryKeyForTests({});
+        platform::regDeleteTree(root, stores::gamefolder::registryKey());
+    stores::gamefolder::useRegistryKeyForTests({});
 }
 
 int runWithFileSizeLimit(qint64, const std::function<int()>&) {

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "core/GameFolderStore.h"
-#include "core/Installations.h"
+#include "core/game/Installations.h"
+#include "core/stores/GameFolderStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,24 @@ QByteArray readBytes(const QString& path) {
     return file.readAll();
 }
 
+const FixtureNames& fixtureNames() {
+    static const FixtureNames names = [] {
+        FixtureNames read;
+        for (const QByteArray& line : readBytes(TALVANE_TEST_DATA "/game-key-names.txt").split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> fields = line.split('\t');
+            EXPECT_EQ(fields.size(), 3) << line;
+            if (fields.size() != 3)
+                continue;
+            (fields[0] == "both" ? read.both : read.iortcwOnly)
+                .insert(QString::fromLatin1(fields[1]), fields[2].toInt());
+        }
+        return read;
+    }();
+    return names;
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -27,12 +45,12 @@ void TempFolders::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     QDir().mkpath(mainFolder());
     useOwnRegistry(m_dir.path() + QStringLiteral("/config"));
-    installations::useSearchRootsForTests(scratchRoots());
+    game::useSearchRootsForTests(scratchRoots());
 }
 
-installations::SearchRoots TempFolders::scratchRoots() const {
-    installations::SearchRoots roots;
-    roots.platform = installations::defaultSearchRoots().platform;
+game::SearchRoots TempFolders::scratchRoots() const {
+    game::SearchRoots roots;
+    roots.platform = game::defaultSearchRoots().platform;
     const QString base = QFileInfo(m_dir.path()).canonicalFilePath();
     roots.home = base + QStringLiteral("/home");
     roots.userName = QStringLiteral("player");
@@ -44,7 +62,7 @@ installations::SearchRoots TempFolders::scratchRoots() const {
 }
 
 void TempFolders::TearDown() {
-    installations::useSearchRootsForTests(std::nullopt);
+    game::useSearchRootsForTests(std::nullopt);
     // Leave nothing read-only behind, or the folder cannot be removed.
     QFile::setPermissions(mainFolder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -52,7 +70,7 @@ void TempFolders::TearDown() {
 }
 
 QByteArray TempFolders::testKey() const {
-    return gamefolder::registryKey();
+    return stores::gamefolder::registryKey();
 }
 
 void TempFolders::writeStore(const QByteArray& text) const {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/Installations.h"
+#include "core/game/Installations.h"
 #include "platform/Clock.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -46,6 +47,15 @@ inline std::ostream& operator<<(std::ostream& os, const QByteArray& bytes) {
 namespace talvane::test {
 
 QByteArray readBytes(const QString& path);
+
+// The checked-in list of the game's key names (data/game-key-names.txt), in
+// the game's spelling, with their key numbers: those both engines know, and
+// those only iortcw knows.
+struct FixtureNames {
+    QMap<QString, int> both;
+    QMap<QString, int> iortcwOnly;
+};
+const FixtureNames& fixtureNames();
 void writeBytes(const QString& path, const QByteArray& bytes);
 
 // A fresh temporary folder for each test, holding a game folder with its
@@ -64,7 +74,7 @@ protected:
     // Where Save and the folder dialog look for the game during the test: a
     // home, system root and Documents folder under the test's folder, which
     // start out empty, and installers' registry keys under the test's own key.
-    installations::SearchRoots scratchRoots() const;
+    game::SearchRoots scratchRoots() const;
     // The file-backed registry store (systems without a registry) and a way to seed it with REGEDIT4 text.
     QString storePath() const { return m_dir.path() + QStringLiteral("/config/Talvane/registry.reg"); }
     void writeStore(const QByteArray& text) const;

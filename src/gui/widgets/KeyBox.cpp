@@ -1,7 +1,7 @@
 #include "KeyBox.h"
 
 #include "ProblemMark.h"
-#include "core/KeyEntry.h"
+#include "core/keyboard/KeyEntry.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -115,7 +115,7 @@ QString KeyBox::nameOfPress(const QKeyEvent& event) const {
         return {};
     if (event.key() == Qt::Key_Delete && !text().isEmpty())
         return {};
-    return talvane::pressedKeyName(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+    return talvane::keyboard::pressedKeyName(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }
 
 // Empty or wholly selected: a key replaces the text. With the caret inside a
@@ -143,7 +143,7 @@ void KeyBox::addKeyNameMenu(QMenu* menu) {
     menu->addSeparator();
     QMenu* names = menu->addMenu(QStringLiteral("Mouse and modifier keys"));
     names->setObjectName(QStringLiteral("keyNameMenu"));
-    for (const MenuKeyName& key : kMenuKeyNames) {
+    for (const keyboard::MenuKeyName& key : keyboard::kMenuKeyNames) {
         const QString name = QString::fromLatin1(key.name);
         QAction* action = names->addAction(QString::fromLatin1(key.label));
         action->setObjectName(name);

@@ -30,7 +30,7 @@ public:
     // True while enterKeyName writes: the name is already the game's.
     bool isEnteringName() const { return m_enteringName; }
 
-    // What the box's hints say (keyhints::hintText) becomes its tooltip and its
+    // What the box's hints say (hints::hintText) becomes its tooltip and its
     // accessible description; a problem box wears a dashed frame and a "!" badge.
     void setHints(const QString& text, bool problem);
     bool showsProblem() const { return m_problem; }

@@ -1,0 +1,145 @@
+#include "core/game/GameConfig.h"
+
+#include "core/game/GameFiles.h"
+#include "platform/Files.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace talvane::game {
+
+namespace {
+
+// The console counts every byte up to the space, and every byte of 128 and
+// above (a signed char on the machines the game runs on), as a blank.
+bool isBlank(char c) {
+    return static_cast<signed char>(c) <= ' ';
+}
+
+// The commands of config text: a line end always ends one; ';' ends one outside quotes.
+QList<QByteArray> splitCommands(const QByteArray& text) {
+    QList<QByteArray> commands;
+    QByteArray current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r' || (c == ';' && !quoted)) {
+            commands << current;
+            current.clear();
+            quoted = false;
+            continue;
+        }
+        if (!quoted && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r')
+                ++i; // a comment runs to the line end, ';' included
+            continue;
+        }
+        if (c == '"')
+            quoted = !quoted;
+        current += c;
+    }
+    commands << current;
+    return commands;
+}
+
+// One command's words: quoted words keep their blanks and end at the next quote.
+QList<QByteArray> words(const QByteArray& command) {
+    QList<QByteArray> result;
+    qsizetype i = 0;
+    for (;;) {
+        while (i < command.size() && isBlank(command[i]))
+            ++i;
+        if (i >= command.size())
+            break;
+        QByteArray word;
+        if (command[i] == '"') {
+            for (++i; i < command.size() && command[i] != '"'; ++i)
+                word += command[i];
+            ++i;
+        } else {
+            while (i < command.size() && !isBlank(command[i]) && command[i] != '"')
+                word += command[i++];
+        }
+        result << word;
+    }
+    return result;
+}
+
+} // namespace
+
+QString Bindings::command(const QString& key) const {
+    for (const Binding& binding : m_bindings)
+        if (binding.key.compare(key, Qt::CaseInsensitive) == 0)
+            return binding.command;
+    return {};
+}
+
+void Bindings::bind(const QString& key, const QString& command) {
+    if (command.isEmpty()) { // the game keeps no empty binding
+        unbind(key);
+        return;
+    }
+    for (Binding& binding : m_bindings)
+        if (binding.key.compare(key, Qt::CaseInsensitive) == 0) {
+            binding = {key, command};
+            return;
+        }
+    m_bindings.append({key, command});
+}
+
+void Bindings::unbind(const QString& key) {
+    m_bindings.removeIf([&key](const Binding& b) { return b.key.compare(key, Qt::CaseInsensitive) == 0; });
+}
+
+Bindings parseBindings(const QByteArray& text) {
+    Bindings bindings;
+    if (text.contains('\0'))
+        return bindings;
+    for (const QByteArray& command : splitCommands(text)) {
+        const QList<QByteArray> w = words(command);
+        if (w.isEmpty())
+            continue;
+        const QByteArray name = w[0].toLower();
+        if (name == "unbindall") {
+            bindings.unbindAll();
+        } else if (name == "unbind" && w.size() >= 2) {
+            bindings.unbind(QString::fromLocal8Bit(w[1]));
+        } else if (name == "bind" && w.size() >= 3 && !w[1].isEmpty()) {
+            // More than one word after the key: the game joins them with blanks.
+            bindings.bind(QString::fromLocal8Bit(w[1]), QString::fromLocal8Bit(w.mid(2).join(' ')));
+        }
+    }
+    return bindings;
+}
+
+Bindings readBindings(const QString& configFile) {
+    QByteArray text;
+    if (!platform::readFile(configFile, kMaxConfigBytes, &text).ok())
+        return {};
+    return parseBindings(text);
+}
+
+bool isVoiceChat(const QString& command) {
+    const QList<QByteArray> first = words(splitCommands(command.toLocal8Bit()).value(0));
+    if (first.isEmpty())
+        return false;
+    const QByteArray name = first[0].toLower();
+    return name == "vsay" || name == "vsay_team";
+}
+
+QString lastWrittenConfig(const QList<game::EngineFolders>& engines) {
+    QString newest;
+    QDateTime newestTime;
+    for (const game::EngineFolders& engine : engines) {
+        if (engine.homeMain.isEmpty())
+            continue;
+        const QFileInfo config(engine.homeMain + QLatin1Char('/') + QLatin1String(game::kConfigFile));
+        if (config.isFile() && (newest.isEmpty() || config.lastModified() > newestTime)) {
+            newest = config.filePath();
+            newestTime = config.lastModified();
+        }
+    }
+    return newest;
+}
+
+} // namespace talvane::game

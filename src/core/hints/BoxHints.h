@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/game/GameConfig.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the boxes tell the player while they type, and what Save's message
+// lists: whether the game will do what the player meant with each box's text
+// (console::judge), which boxes name the same game key, and the layout of
+// both the hint text and Save's message. Hints never stop a Save.
+namespace talvane::hints {
+
+struct BoxHints {
+    QStringList lines;    // every hint line, in the order shown
+    QStringList problems; // the lines of `lines` saying why the box will not work as meant
+    // Will not work as meant in at least one engine, or Save refuses it: the box looks different.
+    bool isProblem() const { return !problems.isEmpty(); }
+};
+
+// The hints of every box at once, from the boxes' texts in box order (texts[0]
+// is commands::kCatalogue[0]'s box) and the bindings the game keeps in its
+// config: what each engine does with the text, then the game's own binding of
+// the box's key. Two boxes binding one key in an engine both say so: the game
+// keeps the later box. Empty boxes have no hints. The window and Save both
+// take a box's hints from here.
+QList<BoxHints> boxHints(const QStringList& texts, const game::Bindings& bindings = {});
+
+// Which tabs hold a box with a problem, by tab.
+QList<bool> tabsWithProblems(const QList<BoxHints>& hints);
+
+// Where a box stands, as the player sees it: Statements → "Enemy Weak!".
+QString boxPlace(int box);
+
+// A box's text as messages and hints show it: outer blanks left out, control
+// characters shown as U+FFFD, cut after 40 characters with an ellipsis.
+QString shownKeyName(const QString& text);
+
+// The tooltip and accessible description of a box: its text as shown (so a
+// name wider than the box can be read whole), then one line per hint; callers
+// append their own lines to `lines`. Empty for an empty box without hints.
+QString hintText(const QString& boxText, const QStringList& lines);
+
+} // namespace talvane::hints

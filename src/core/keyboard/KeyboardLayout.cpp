@@ -1,0 +1,138 @@
+#include "core/keyboard/KeyboardLayout.h"
+
+#include "core/console/Keypad.h"
+
+#include <QHash>
+
+namespace talvane::keyboard {
+
+const std::array<KeyboardKey, kKeyboardKeyCount> kKeyboardKeys = {{
+    {"ESC", 120, 120, 255, 255, 3.75, "esc", "Escape"},
+    {"F1", 600, 120, 255, 255, 5.25, "F1", nullptr},
+    {"F2", 840, 120, 255, 255, 5.25, "F2", nullptr},
+    {"F3", 1080, 120, 255, 255, 5.25, "F3", nullptr},
+    {"F4", 1320, 120, 255, 255, 5.25, "F4", nullptr},
+    {"F5", 1680, 120, 255, 255, 5.25, "F5", nullptr},
+    {"F6", 1920, 120, 255, 255, 5.25, "F6", nullptr},
+    {"F7", 2160, 120, 255, 255, 5.25, "F7", nullptr},
+    {"F8", 2400, 120, 255, 255, 5.25, "F8", nullptr},
+    {"F9", 2760, 120, 255, 255, 5.25, "F9", nullptr},
+    {"F 10", 3000, 120, 255, 255, 5.25, "F10", "F10"},
+    {"F 11", 3240, 120, 255, 255, 5.25, "F11", "F11"},
+    {"F 12", 3480, 120, 255, 255, 5.25, "F12", "F12"},
+    {"PS", 3960, 120, 255, 255, 3.75, nullptr, "Print Screen"},
+    {"SL", 4200, 120, 255, 255, 3.75, nullptr, "Scroll Lock"},
+    {"P/B", 4440, 120, 255, 255, 3.75, nullptr, "Pause"},
+    {"~", 120, 600, 255, 255, 6, "`", "Backquote"},
+    {"1", 360, 600, 255, 255, 6, "1", nullptr},
+    {"BKSP", 3240, 600, 495, 255, 6, nullptr, "Backspace"},
+    {"=", 3000, 600, 255, 255, 6, "=", "Equals"},
+    {"-", 2760, 600, 255, 255, 6, "-", "Minus"},
+    {"0", 2520, 600, 255, 255, 6, "0", nullptr},
+    {"9", 2280, 600, 255, 255, 6, "9", nullptr},
+    {"8", 2040, 600, 255, 255, 6, "8", nullptr},
+    {"7", 1800, 600, 255, 255, 6, "7", nullptr},
+    {"6", 1560, 600, 255, 255, 6, "6", nullptr},
+    {"5", 1320, 600, 255, 255, 6, "5", nullptr},
+    {"4", 1080, 600, 255, 255, 6, "4", nullptr},
+    {"3", 840, 600, 255, 255, 6, "3", nullptr},
+    {"2", 600, 600, 255, 255, 6, "2", nullptr},
+    {"PGUP", 4440, 600, 255, 255, 3.75, "pgup", "Page Up"},
+    {"HOME", 4200, 600, 255, 255, 3.75, "home", "Home"},
+    {"INS", 3960, 600, 255, 255, 3.75, "ins", "Insert"},
+    {"\\", 3360, 840, 375, 255, 6, "\\", "Backslash"},
+    {"]", 3120, 840, 255, 255, 6, "]", "Right Bracket"},
+    {"[", 2880, 840, 255, 255, 6, "[", "Left Bracket"},
+    {"P", 2640, 840, 255, 255, 6, "p", nullptr},
+    {"O", 2400, 840, 255, 255, 6, "o", nullptr},
+    {"I", 2160, 840, 255, 255, 6, "i", nullptr},
+    {"U", 1920, 840, 255, 255, 6, "u", nullptr},
+    {"Y", 1680, 840, 255, 255, 6, "y", nullptr},
+    {"T", 1440, 840, 255, 255, 6, "t", nullptr},
+    {"R", 1200, 840, 255, 255, 6, "r", nullptr},
+    {"E", 960, 840, 255, 255, 6, "e", nullptr},
+    {"W", 720, 840, 255, 255, 6, "w", nullptr},
+    {"Q", 480, 840, 255, 255, 6, "q", nullptr},
+    {"Tab", 120, 840, 375, 255, 5.25, nullptr, nullptr},
+    {"PGDN", 4440, 840, 255, 255, 3.75, "pgdn", "Page Down"},
+    {"END", 4200, 840, 255, 255, 3.75, "end", "End"},
+    {"DEL", 3960, 840, 255, 255, 3.75, "del", "Delete"},
+    {"ENTER", 3240, 1080, 495, 255, 5.25, nullptr, "Enter"},
+    {"'", 3000, 1080, 255, 255, 6, "'", "Quote"},
+    {";", 2760, 1080, 255, 255, 6, ";", "Semicolon"},
+    {"L", 2520, 1080, 255, 255, 6, "l", nullptr},
+    {"K", 2280, 1080, 255, 255, 6, "k", nullptr},
+    {"J", 2040, 1080, 255, 255, 6, "j", nullptr},
+    {"H", 1800, 1080, 255, 255, 6, "h", nullptr},
+    {"G", 1560, 1080, 255, 255, 6, "g", nullptr},
+    {"F", 1320, 1080, 255, 255, 6, "f", nullptr},
+    {"D", 1080, 1080, 255, 255, 6, "d", nullptr},
+    {"S", 840, 1080, 255, 255, 6, "s", nullptr},
+    {"A", 600, 1080, 255, 255, 6, "a", nullptr},
+    {"CAPS", 120, 1080, 495, 255, 5.25, nullptr, "Caps Lock"},
+    {"SHIFT", 3120, 1320, 615, 255, 5.25, nullptr, "Right Shift"},
+    {"/", 2880, 1320, 255, 255, 6, "/", "Slash"},
+    {">", 2640, 1320, 255, 255, 6, ".", "Period"},
+    {"<", 2400, 1320, 255, 255, 6, ",", "Comma"},
+    {"M", 2160, 1320, 255, 255, 6, "m", nullptr},
+    {"N", 1920, 1320, 255, 255, 6, "n", nullptr},
+    {"B", 1680, 1320, 255, 255, 6, "b", nullptr},
+    {"V", 1440, 1320, 255, 255, 6, "v", nullptr},
+    {"C", 1200, 1320, 255, 255, 6, "c", nullptr},
+    {"X", 960, 1320, 255, 255, 6, "x", nullptr},
+    {"Z", 720, 1320, 255, 255, 6, "z", nullptr},
+    {"SHIFT", 120, 1320, 615, 255, 5.25, nullptr, "Left Shift"},
+    {"CTRL", 3480, 1560, 255, 255, 3.75, nullptr, "Right Control"},
+    {"", 3240, 1560, 255, 255, 6, nullptr, "Menu"},
+    {"WIN", 3000, 1560, 255, 255, 3.75, nullptr, "Right Windows"},
+    {"ALT", 2760, 1560, 255, 255, 3.75, nullptr, "Right Alt"},
+    {"SPACE", 840, 1560, 1935, 255, 6, "space", "Space"},
+    {"ALT", 600, 1560, 255, 255, 3.75, nullptr, "Left Alt"},
+    {"WIN", 360, 1560, 255, 255, 3.75, nullptr, "Left Windows"},
+    {"CTRL", 120, 1560, 255, 255, 3.75, nullptr, "Left Control"},
+    {"->", 4440, 1560, 255, 255, 6, "rightarrow", "Right Arrow"},
+    {"|", 4200, 1440, 255, 375, 6, "downarrow", "Down Arrow"},
+    {"<-", 3960, 1560, 255, 255, 6, "leftarrow", "Left Arrow"},
+    {"|", 4200, 1320, 255, 255, 6, "uparrow", "Up Arrow"},
+    {"0", 4920, 1560, 495, 255, 6, console::keypadName(u'0'), "Keypad 0"},
+    {"3", 5400, 1320, 255, 255, 6, console::keypadName(u'3'), "Keypad 3"},
+    {"2", 5160, 1320, 255, 255, 6, console::keypadName(u'2'), "Keypad 2"},
+    {"1", 4920, 1320, 255, 255, 6, console::keypadName(u'1'), "Keypad 1"},
+    {"ENTER", 5640, 1320, 255, 495, 5.25, "kp_enter", "Keypad Enter"},
+    {"6", 5400, 1080, 255, 255, 6, console::keypadName(u'6'), "Keypad 6"},
+    {"5", 5160, 1080, 255, 255, 6, console::keypadName(u'5'), "Keypad 5"},
+    {"4", 4920, 1080, 255, 255, 6, console::keypadName(u'4'), "Keypad 4"},
+    {"+", 5640, 840, 255, 495, 6, console::keypadName(u'+'), "Keypad Plus"},
+    {"9", 5400, 840, 255, 255, 6, console::keypadName(u'9'), "Keypad 9"},
+    {"8", 5160, 840, 255, 255, 6, console::keypadName(u'8'), "Keypad 8"},
+    {"7", 4920, 840, 255, 255, 6, console::keypadName(u'7'), "Keypad 7"},
+    {"-", 5640, 600, 255, 255, 6, console::keypadName(u'-'), "Keypad Minus"},
+    {"*", 5400, 600, 255, 255, 6, "*", "Keypad Star"},
+    {"/", 5160, 600, 255, 255, 6, console::keypadName(u'/'), "Keypad Slash"},
+    {"NUM", 4920, 600, 255, 255, 3.75, "kp_numlock", "Num Lock"},
+    {".", 5400, 1560, 255, 255, 6, console::keypadName(u'.'), "Keypad Period"},
+}};
+
+int keyboardKeyIndex(const QString& keyName) {
+    static const QHash<QString, int> byName = [] {
+        QHash<QString, int> map;
+        for (int i = 0; i < kKeyboardKeyCount; ++i)
+            if (kKeyboardKeys[i].name)
+                map.insert(QString::fromLatin1(kKeyboardKeys[i].name), i);
+        return map;
+    }();
+    return byName.value(keyName, -1);
+}
+
+QLatin1StringView spokenName(const KeyboardKey& cap) {
+    return QLatin1StringView(cap.spoken ? cap.spoken : cap.caption);
+}
+
+QString markSpelling(const QString& gameName) {
+    for (const KeyboardKey& key : kKeyboardKeys)
+        if (key.name && gameName.compare(QLatin1String(key.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(key.name);
+    return gameName;
+}
+
+} // namespace talvane::keyboard

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The on-screen keyboard's keys: where each cap stands, its caption, the
+// game's key name that marks it and its spoken name. Each cap is spelled
+// once, in this table.
+namespace talvane::keyboard {
+
+// One key of the on-screen keyboard.
+struct KeyboardKey {
+    const char* caption;
+    int left, top, width, height; // twips, in the keyboard window's client area
+    double fontPoints;
+    const char* name;   // the game's key name that marks it, or nullptr
+    const char* spoken; // its accessible name, for captions that are symbols or empty
+};
+
+inline constexpr int kKeyboardKeyCount = 104;
+extern const std::array<KeyboardKey, kKeyboardKeyCount> kKeyboardKeys;
+
+// The cap's accessible name: its spoken name, else its caption.
+QLatin1StringView spokenName(const KeyboardKey& cap);
+
+// The key a key name marks (exact and case-sensitive), or -1.
+int keyboardKeyIndex(const QString& keyName);
+
+// A game key name in the spelling that marks its cap, where a cap is marked by
+// that name in some letter case; else the name as given.
+QString markSpelling(const QString& gameName);
+
+} // namespace talvane::keyboard

@@ -1,0 +1,50 @@
+#include "core/keys/KeySet.h"
+
+#include "core/commands/Catalogue.h"
+#include "core/console/Keypad.h"
+#include "core/stores/Settings.h"
+
+namespace talvane::keys {
+
+KeySet::KeySet() {
+    m_keys.resize(commands::kBoxCount);
+    m_settingsFile = stores::settings::pathFor(m_gameFolder);
+}
+
+void KeySet::changeKey(int box, const QString& text, Translation translation) {
+    m_keys[box] = text;
+    emit keyChanged(box, text);
+    // The flag is read from the file on every pass, since another running
+    // instance may have changed it.
+    QString name = text;
+    if (translation == Translation::Keypad && stores::settings::editingFlagOn(m_settingsFile)) {
+        const QString keypad = console::translateKeypadName(name);
+        if (!keypad.isEmpty())
+            name = keypad;
+    }
+    setKey(box, name); // a translated name runs one nested pass, which finds nothing more
+    emit keyNamed(name);
+}
+
+void KeySet::setKey(int box, const QString& text) {
+    if (m_keys.at(box) != text)
+        changeKey(box, text);
+}
+
+void KeySet::useGameFolder(const QString& folder, bool autoLoad) {
+    m_gameFolder = folder;
+    m_autoLoad = autoLoad;
+    emit gameFolderChanged();
+}
+
+void KeySet::followGameFolder() {
+    m_settingsFile = stores::settings::pathFor(m_gameFolder);
+}
+
+void KeySet::startWith(const std::optional<QString>& gameFolder) {
+    m_gameFolder = gameFolder;
+    followGameFolder();
+    emit gameFolderChanged();
+}
+
+} // namespace talvane::keys

@@ -1,0 +1,115 @@
+#include "core/save/BindScript.h"
+
+#include "core/commands/Catalogue.h"
+#include "core/console/ConsoleText.h"
+#include "core/game/GameFiles.h"
+#include "talvane/version.h"
+
+namespace talvane::save {
+
+namespace {
+
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+// The autoexec file is read whole to look for the exec line; a larger one is not touched.
+constexpr qint64 kMaxAutoexecBytes = 8 * 1024 * 1024;
+
+// The key name as the script writes it: the semicolon key by the game's name
+// for it, since a bare ";" would end the command; anything else verbatim.
+QString scriptKeyName(const QString& text) {
+    if (!console::isSemicolon(text))
+        return text;
+    QString name = text;
+    return name.replace(QLatin1Char(';'), QLatin1String(console::kSemicolonName));
+}
+
+// An empty line, then the exec line: appended after whatever the file ends with,
+// the exec line starts a line of its own even where the last line has no end.
+QByteArray hookText() {
+    return kLineEnd + game::execLine() + kLineEnd;
+}
+
+bool holdsExecLine(const QByteArray& bytes) {
+    const QByteArray execLine = game::execLine();
+    for (QByteArray line : bytes.split('\n')) {
+        line = line.trimmed();
+        if (line.compare(execLine, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString scriptPath(const std::optional<QString>& gameDir) {
+    return game::pathInMain(gameDir, game::kScriptFile);
+}
+
+QString autoexecPath(const std::optional<QString>& gameDir) {
+    return game::pathInMain(gameDir, game::kAutoexecFile);
+}
+
+QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText) {
+    QByteArray out;
+    const auto line = [&out](const QString& text) { out += text.toLocal8Bit() + kLineEnd; };
+    out += headerLine() + kLineEnd;
+    line(QStringLiteral("// Version ") + QString::fromLatin1(kVersionText));
+    line(QStringLiteral("// ") + timeText + QLatin1Char(' ') + dateText);
+    out += kLineEnd;
+    out += kLineEnd;
+    for (int box = 0; box < commands::kBoxCount && box < keys.size(); ++box) {
+        // Key names go in verbatim: a box of spaces is a key name too.
+        if (keys[box].isEmpty())
+            continue;
+        line(QStringLiteral("Bind ") + scriptKeyName(keys[box]) + QStringLiteral(" \"") +
+             QString::fromLatin1(commands::kCatalogue[box].command) + QLatin1Char('"'));
+    }
+    return out;
+}
+
+platform::FileResult writeBindScript(const std::optional<QString>& gameDir, const QStringList& keys,
+                                     const platform::Clock& clock) {
+    const QString time = clock.longTime();
+    const QString date = clock.shortDate();
+    return platform::replaceFile(scriptPath(gameDir), bindScriptText(keys, time, date));
+}
+
+platform::FileResult hookIntoAutoexec(const std::optional<QString>& gameDir) {
+    return hookAutoexecFile(autoexecPath(gameDir));
+}
+
+platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appended) {
+    if (appended)
+        *appended = false;
+    QByteArray bytes;
+    bool exists = false;
+    if (platform::FileResult read = platform::readFile(autoexecFile, kMaxAutoexecBytes, &bytes, &exists);
+        !read.ok())
+        return read; // never append blindly to what could not be read
+    if (exists && holdsExecLine(bytes))
+        return {};
+    platform::FileResult result = platform::appendToFile(autoexecFile, hookText());
+    if (appended)
+        *appended = result.ok();
+    return result;
+}
+
+platform::FileResult hookCopyOf(const QString& sourceFile, const QString& autoexecFile) {
+    QByteArray bytes;
+    if (platform::FileResult read = platform::readFile(sourceFile, kMaxAutoexecBytes, &bytes); !read.ok())
+        return read;
+    return platform::replaceFile(autoexecFile, bytes + hookText());
+}
+
+QByteArray headerLine() {
+    return QByteArrayLiteral("// File Created with Talvane by Pellwright");
+}
+
+bool isTalvaneScript(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArray first = end < 0 ? bytes : bytes.first(end);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    return first == headerLine();
+}
+
+} // namespace talvane::save

@@ -1,0 +1,114 @@
+#include "core/save/Save.h"
+
+#include "core/commands/Catalogue.h"
+#include "core/console/ConsoleText.h"
+#include "core/game/GameFiles.h"
+#include "core/hints/BoxHints.h"
+#include "core/hints/GameBindings.h"
+#include "core/save/BindScript.h"
+#include "core/save/SaveMessage.h"
+#include "core/save/ScriptPlaces.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace talvane::save {
+
+namespace {
+
+// A script of Talvane's is a few kilobytes; a larger file is not one.
+constexpr qint64 kMaxScriptBytes = 1024 * 1024;
+
+// A script an engine finds before the new one: Talvane's own gets the new
+// keys too; anything else is left as it is, and the player is told.
+void replaceEarlierScript(const QString& file, const QByteArray& text, Report& report) {
+    QByteArray bytes;
+    if (const platform::FileResult read = platform::readFile(file, kMaxScriptBytes, &bytes); !read.ok()) {
+        report.otherScript(QStringLiteral("%1 could not be read: %2.").arg(shownPath(file), read.reason));
+        return;
+    }
+    if (!save::isTalvaneScript(bytes)) {
+        report.otherScript(
+            QStringLiteral("%1 was not written by Talvane, so Save left it as it is.").arg(shownPath(file)));
+        return;
+    }
+    if (const platform::FileResult replaced = platform::replaceFile(file, text); !replaced.ok()) {
+        report.otherScript(QStringLiteral("%1, an older one of Talvane's, could not be replaced: %2.")
+                               .arg(shownPath(file), replaced.reason));
+        return;
+    }
+    report.written(file);
+}
+
+// Hooks the script into the autoexec file an engine runs. Where that file
+// cannot be written but the engine searches its home first, a copy of it
+// with the hook goes there: the engine then runs the same commands and the script.
+// False when the game folder's own main folder is missing.
+bool hook(const save::AutoexecPlace& place, const save::Places& places, Report& report) {
+    const bool own = place.file == places.autoexec;
+    bool appended = false;
+    const platform::FileResult hooked = save::hookAutoexecFile(place.file, &appended);
+    if (hooked.ok()) {
+        if (appended && !own)
+            report.written(place.file);
+        return true;
+    }
+    if (hooked.error == platform::FileError::PathNotFound && own)
+        return false;
+    if (!place.homeFile.isEmpty() && hooked.error != platform::FileError::PathNotFound &&
+        save::hookCopyOf(place.file, place.homeFile).ok()) {
+        report.written(place.homeFile,
+                       QStringLiteral("%1 (a copy of %2, which cannot be written, with the exec line)")
+                           .arg(QLatin1String(game::kAutoexecFile), shownPath(place.file)));
+        return true;
+    }
+    report.hookFailed(notWrittenLine(place.file, hooked));
+    return true;
+}
+
+save::Places placesOf(const std::optional<QString>& gameFolder, const game::SearchRoots& roots) {
+    if (gameFolder)
+        return save::placesFor(*gameFolder, roots);
+    // Without a game folder only the placeholder's own files, where nothing is found.
+    const QString autoexec = save::autoexecPath(gameFolder);
+    return {save::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}, {}};
+}
+
+} // namespace
+
+Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, const QStringList& keys,
+                    const platform::Clock& clock, const game::SearchRoots& roots) {
+    if (const std::optional<QString> refused = refusedKeysMessage(keys))
+        return {*refused, false};
+    const save::Places places = placesOf(gameFolder, roots);
+    const QString time = clock.longTime(); // the time is read before the date
+    const QString date = clock.shortDate();
+    const QByteArray text = save::bindScriptText(keys, time, date);
+    const platform::FileResult script = platform::replaceFile(places.script, text);
+    if (!script.ok())
+        return {script.error == platform::FileError::PathNotFound
+                    ? folderMessage()
+                    : failureMessage(QStringLiteral("File not Created"), places.script, script),
+                false};
+    Report report;
+    for (const QString& file : places.earlierScripts)
+        replaceEarlierScript(file, text, report);
+    if (autoLoad)
+        for (const save::AutoexecPlace& place : places.autoexecs)
+            if (!hook(place, places, report))
+                return {folderMessage(), true}; // the script holds the new keys: remember them all the same
+    const game::Bindings bindings = hints::bindingsFor(places.engines);
+    if (!report.hookFailures().isEmpty())
+        return {writtenMessage(QLatin1String(game::kAutoexecFile) + QStringLiteral(" not updated\n\n") +
+                                   report.hookFailures().join(QLatin1Char('\n')),
+                               report, hints::boxHints(keys, bindings),
+                               hints::keptVoiceChats(keys, bindings)),
+                true};
+    if (!platform::isOrdinaryFile(places.script))
+        return {QStringLiteral("File not Created"), true};
+    return {writtenMessage(QStringLiteral("File Created"), report, hints::boxHints(keys, bindings),
+                           hints::keptVoiceChats(keys, bindings)),
+            true};
+}
+
+} // namespace talvane::save

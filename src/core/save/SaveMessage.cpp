@@ -1,0 +1,129 @@
+#include "core/save/SaveMessage.h"
+
+#include "core/commands/Catalogue.h"
+#include "core/console/ConsoleText.h"
+#include "core/game/GameFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace talvane::save {
+
+QString notWorkingHeading() {
+    return QStringLiteral("These boxes will not work as meant in the game:");
+}
+
+QStringList notWorkingLines(const QList<hints::BoxHints>& hints) {
+    QStringList lines;
+    for (int box = 0; box < hints.size(); ++box)
+        if (hints[box].isProblem())
+            lines << QStringLiteral("%1: %2").arg(hints::boxPlace(box),
+                                                  hints[box].problems.join(QLatin1Char(' ')));
+    return lines;
+}
+
+QString messageText(const QString& firstLine, const QList<MessageSection>& sections, int maxLines) {
+    QList<MessageSection> shown;
+    for (const MessageSection& section : sections)
+        if (!section.lines.isEmpty())
+            shown << section;
+    // Lines for the sections' own lines, "and N more" included, after the first line and the headings.
+    const int room = std::max<int>(int(shown.size()), maxLines - 1 - int(shown.size()));
+    QList<int> kept;
+    for (const MessageSection& section : shown)
+        kept << int(section.lines.size());
+    const auto linesOf = [&](int i) { return kept[i] + (kept[i] < shown[i].lines.size() ? 1 : 0); };
+    const auto used = [&] {
+        int sum = 0;
+        for (int i = 0; i < kept.size(); ++i)
+            sum += linesOf(i);
+        return sum;
+    };
+    // Take lines from the longest section (the later one on a tie) until the message fits.
+    while (used() > room) {
+        int longest = -1;
+        for (int i = 0; i < kept.size(); ++i)
+            if (kept[i] > 0 && (longest < 0 || linesOf(i) >= linesOf(longest)))
+                longest = i;
+        if (longest < 0)
+            break;
+        --kept[longest];
+    }
+    QStringList parts{firstLine};
+    for (int i = 0; i < shown.size(); ++i) {
+        QStringList block{shown[i].heading};
+        block << shown[i].lines.first(kept[i]);
+        if (kept[i] < shown[i].lines.size())
+            block << QStringLiteral("and %1 more").arg(shown[i].lines.size() - kept[i]);
+        parts << block.join(QLatin1Char('\n'));
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString folderMessage() {
+    return QStringLiteral("Correct RTCW dir not Set. Reset under Options");
+}
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(platform::nativePath(path));
+}
+
+QString notWrittenLine(const QString& path, const platform::FileResult& result) {
+    return QStringLiteral("%1 could not be written: %2.").arg(shownPath(path), result.reason);
+}
+
+QString failureMessage(const QString& headline, const QString& path, const platform::FileResult& result) {
+    return headline + QStringLiteral("\n\n") + notWrittenLine(path, result);
+}
+
+std::optional<QString> refusedKeysMessage(const QStringList& keys) {
+    for (int box = 0; box < commands::kBoxCount; ++box) {
+        const std::optional<QString> problem = console::keyNameProblem(keys.value(box));
+        if (problem)
+            return QStringLiteral("%1 \u2192 \"%2\": the key name \"%3\" %4. Nothing was saved.")
+                .arg(QString::fromLatin1(commands::kCatalogue[box].section()),
+                     QString::fromLatin1(commands::kCatalogue[box].caption),
+                     hints::shownKeyName(keys.value(box)), *problem);
+    }
+    return std::nullopt;
+}
+
+void Report::written(const QString& file, const QString& what) {
+    const QString folder = shownPath(QFileInfo(platform::nativePath(file)).path());
+    const QString text = what.isEmpty() ? QFileInfo(platform::nativePath(file)).fileName() : what;
+    for (auto& [shown, names] : m_written)
+        if (shown == folder) {
+            names << text;
+            return;
+        }
+    m_written.append({folder, {text}});
+}
+
+QList<MessageSection> Report::sections() const {
+    QStringList written;
+    for (const auto& [folder, names] : m_written)
+        written << folder + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    return {{QStringLiteral("Also written, so that the game runs the new keys:"), written},
+            {QStringLiteral("The game runs another %1 instead of the new one:")
+                 .arg(QLatin1String(game::kScriptFile)),
+             m_otherScripts}};
+}
+
+QString writtenMessage(const QString& firstLine, const Report& report, const QList<hints::BoxHints>& boxHints,
+                       const QStringList& keptVoiceChats) {
+    return messageText(
+        firstLine,
+        report.sections() +
+            QList<MessageSection>{{notWorkingHeading(), notWorkingLines(boxHints)},
+                                  {QStringLiteral("Voice chats the game kept on keys no box holds (type "
+                                                  "the command in the game's console to clear one):"),
+                                   keptVoiceChats}});
+}
+
+QString keysNotStoredMessage(const QString& settingsFile, const platform::FileResult& failure) {
+    return failureMessage(QStringLiteral("Keys not remembered"), settingsFile, failure);
+}
+
+} // namespace talvane::save

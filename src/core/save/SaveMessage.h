@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/hints/BoxHints.h"
+#include "platform/Files.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+// Save's message: its first line, then what the player should know about
+// the files written and the keys, in sections, within a fixed number of lines.
+namespace talvane::save {
+
+// The boxes that will not work as meant, one line each
+// (Statements → "Enemy Weak!": the reason), under this heading.
+QString notWorkingHeading();
+QStringList notWorkingLines(const QList<hints::BoxHints>& hints);
+
+// One part of Save's message below its first line: the folders written, the
+// boxes that will not work, the bindings the game kept from earlier Saves.
+struct MessageSection {
+    QString heading;
+    QStringList lines;
+};
+
+inline constexpr int kMessageLineLimit = 15;
+
+// The first line as it stands, then each section that has lines, after an
+// empty line: its heading and its lines. At most maxLines lines of text in
+// all (empty lines aside); a section that does not fit ends with "and N more".
+// Without sections, exactly the first line.
+QString messageText(const QString& firstLine, const QList<MessageSection>& sections,
+                    int maxLines = kMessageLineLimit);
+
+// A path as the player's system writes it.
+QString shownPath(const QString& path);
+
+// The game folder's main folder is missing.
+QString folderMessage();
+// "<file> could not be written: <reason>."
+QString notWrittenLine(const QString& path, const platform::FileResult& result);
+// The headline, then the file that could not be written and why.
+QString failureMessage(const QString& headline, const QString& path, const platform::FileResult& result);
+// The message naming the first box whose text the game could not read as a
+// key name, or nothing when every box can be saved.
+std::optional<QString> refusedKeysMessage(const QStringList& keys);
+
+// What a Save wrote outside the game folder's own main folder, and what it left alone.
+class Report {
+public:
+    // A file written in a folder other than the chosen one; what says more than its name.
+    void written(const QString& file, const QString& what = {});
+    void otherScript(const QString& line) { m_otherScripts << line; }
+    void hookFailed(const QString& line) { m_hookFailures << line; }
+    const QStringList& hookFailures() const { return m_hookFailures; }
+
+    QList<MessageSection> sections() const;
+
+private:
+    QList<std::pair<QString, QStringList>> m_written;
+    QStringList m_otherScripts;
+    QStringList m_hookFailures;
+};
+
+// The message of a Save that wrote the script: its first line, then the files
+// written elsewhere and scripts left alone, the boxes that will not work as
+// meant, and the voice chats the game kept on keys no box holds (each with
+// the console command that clears it).
+QString writtenMessage(const QString& firstLine, const Report& report, const QList<hints::BoxHints>& boxHints,
+                       const QStringList& keptVoiceChats);
+
+// What the player is told when the keys could not be stored in the settings file.
+QString keysNotStoredMessage(const QString& settingsFile, const platform::FileResult& failure);
+
+} // namespace talvane::save

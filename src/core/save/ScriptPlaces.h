@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/game/EngineFolders.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Where the engines that may run from a game folder find the bind script and
+// the autoexec file: each engine runs the first autoexec.cfg, and the first
+// Kestrune.cfg, in the main folders it searches, its home's first. So these
+// are the places Save writes besides the game folder's own main folder.
+namespace talvane::save {
+
+// An autoexec file to hook the script into.
+struct AutoexecPlace {
+    // The first autoexec.cfg an engine runs; the game folder's own (where Save
+    // creates it) when the engine finds none.
+    QString file;
+    // The autoexec.cfg of that engine's home main folder, when the folder
+    // exists and the engine searches it before file: where a copy of file
+    // with the hook makes the engine run both when file cannot be written.
+    // Empty otherwise.
+    QString homeFile;
+};
+
+struct Places {
+    // The game folder's own main folder's files, spelled as the program writes paths.
+    QString script;
+    QString autoexec;
+    // Kestrune.cfg files an engine finds before the game folder's own, each once.
+    QStringList earlierScripts;
+    // What every engine runs first, each file once.
+    QList<AutoexecPlace> autoexecs;
+    // The engines that may run from the game folder and the main folders each searches.
+    QList<game::EngineFolders> engines;
+};
+
+// The places for a game folder as the program writes paths (game::
+// foldersSearched() gives the engines' search orders). Only reads the disk.
+Places placesFor(const QString& gameFolder, const game::SearchRoots& roots);
+
+} // namespace talvane::save

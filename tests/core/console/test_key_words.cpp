@@ -1,0 +1,558 @@
+// What the game does with each box's text, in both engines, and the hints and
+// message lines Talvane shows for it. The expected verdicts come from the facts
+// of docs/game-facts.md and the fixture game-key-names.txt, not from the code.
+#include "TestSupport.h"
+#include "core/commands/Catalogue.h"
+#include "core/console/ConsoleText.h"
+#include "core/console/KeyWords.h"
+#include "core/console/Keypad.h"
+#include "core/console/Suggestions.h"
+#include "core/hints/BoxHints.h"
+#include "core/keyboard/KeyboardLayout.h"
+#include "core/save/BindScript.h"
+#include "core/save/SaveMessage.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <chrono>
+
+using namespace talvane;
+using console::Engine;
+using console::NeverRuns;
+using console::Reading;
+using console::Verdict;
+using talvane::test::FixtureNames;
+using talvane::test::fixtureNames;
+using talvane::test::readBytes;
+
+namespace {
+
+// The fixture: the game's key names by engine, with their key numbers.
+// A key number: a name of the fixture, or a single character.
+int key(const char* name) {
+    const QString text = QString::fromLatin1(name);
+    if (text.size() == 1)
+        return text.at(0).unicode();
+    const FixtureNames& names = fixtureNames();
+    if (names.both.contains(text))
+        return names.both.value(text);
+    EXPECT_TRUE(names.iortcwOnly.contains(text)) << text;
+    return names.iortcwOnly.value(text, -100);
+}
+
+// What one engine is expected to do.
+struct Expect {
+    Reading::Outcome outcome;
+    int key = -1;
+    NeverRuns why{};
+    bool hexMisread = false;
+};
+
+Expect binds(int k) {
+    return {Reading::Outcome::Binds, k};
+}
+Expect binds(const char* name) {
+    return binds(key(name));
+}
+Expect never(int k, NeverRuns why) {
+    return {Reading::Outcome::NeverRuns, k, why};
+}
+Expect never(const char* name, NeverRuns why) {
+    return never(key(name), why);
+}
+Expect misread(Expect expect) {
+    expect.hexMisread = true;
+    return expect;
+}
+const Expect kNoKey = {Reading::Outcome::NoSuchKey};
+
+void expectReading(const Reading& reading, const Expect& expect, const QString& text, Engine engine) {
+    const std::string where = QStringLiteral("%1 in %2").arg(text, console::engineName(engine)).toStdString();
+    EXPECT_EQ(int(reading.outcome), int(expect.outcome)) << where;
+    EXPECT_EQ(reading.hexMisread, expect.hexMisread) << where;
+    if (expect.outcome == Reading::Outcome::NoSuchKey)
+        return;
+    EXPECT_EQ(reading.key, expect.key) << where;
+    if (expect.outcome == Reading::Outcome::NeverRuns) {
+        EXPECT_EQ(int(reading.why), int(expect.why)) << where;
+    }
+}
+
+TEST(GameKeys, WhatEachEngineDoesWithABoxText) {
+    struct Case {
+        QString text;
+        Expect original, iortcw;
+    };
+    const Case cases[] = {
+        // One character: the original keeps letter case, iortcw lower-cases it.
+        {"a", binds('a'), binds('a')},
+        {"A", never('A', NeverRuns::UpperCaseLetter), binds('a')},
+        {"Z", never('Z', NeverRuns::UpperCaseLetter), binds('z')},
+        {"1", binds('1'), binds('1')},
+        {"\"1\"", binds('1'), binds('1')},
+        {"!", binds('!'), binds('!')},
+        {"=", binds('='), binds('=')},
+        // Names, letter case ignored; outer blanks dropped; quotes removed.
+        {"F5", binds("F5"), binds("F5")},
+        {" F5 ", binds("F5"), binds("F5")},
+        {"f5", binds("F5"), binds("F5")},
+        {"\"F5\"", binds("F5"), binds("F5")},
+        {"downarrow", binds("DOWNARROW"), binds("DOWNARROW")},
+        {"kp_end", binds("KP_END"), binds("KP_END")},
+        {"Enter", binds(13), binds(13)},
+        {"Ctrl", binds("CTRL"), binds("CTRL")},
+        {"Space", binds(32), binds(32)},
+        {"TAB", binds(9), binds(9)},
+        {"BACKSPACE", binds(127), binds(127)},
+        // The semicolon key: Save writes a lone ";" as SEMICOLON.
+        {";", binds(';'), binds(';')},
+        {"  ;  ", binds(';'), binds(';')},
+        {"semicolon", binds(';'), binds(';')},
+        {"\";\"", binds(';'), binds(';')},
+        // Numbers: the original reads exactly four characters, lower-case a-f only.
+        {"0x61", binds('a'), binds('a')},
+        {"0x1b", never(27, NeverRuns::Escape), never(27, NeverRuns::Escape)},
+        {"0x1B", misread(never(0x10, NeverRuns::ControlCharacter)), never(27, NeverRuns::Escape)},
+        {"0x41", never('A', NeverRuns::UpperCaseLetter), never('A', NeverRuns::UpperCaseLetter)},
+        {"0x4A", misread(binds(0x40)), never('J', NeverRuns::UpperCaseLetter)},
+        {"0x91", binds("F1"), binds("F1")},
+        {"0x09", binds("TAB"), binds("TAB")},
+        {"0x01", never(1, NeverRuns::ControlCharacter), never(1, NeverRuns::ControlCharacter)},
+        {"0xzz", misread(never(0, NeverRuns::ControlCharacter)), kNoKey},
+        {"0x0061", kNoKey, binds('a')},
+        {"0x173", kNoKey, never(371, NeverRuns::ConsoleKey)},
+        {"0x174", kNoKey, kNoKey}, // iortcw has 372 keys
+        {"0X61", kNoKey, kNoKey},
+        {"0x", kNoKey, never(0, NeverRuns::ControlCharacter)},
+        // Names only iortcw knows.
+        {"F13", kNoKey, binds("F13")},
+        {"f15", kNoKey, binds("F15")},
+        {"WORLD_0", kNoKey, binds("WORLD_0")},
+        {"pad0_a", kNoKey, binds("PAD0_A")},
+        {"POWER", kNoKey, binds("POWER")},
+        {"Windows", kNoKey, binds("WINDOWS")},
+        // Keys whose binding never runs.
+        {"ESCAPE", never(27, NeverRuns::Escape), never(27, NeverRuns::Escape)},
+        {"Escape", never(27, NeverRuns::Escape), never(27, NeverRuns::Escape)},
+        {"`", never('`', NeverRuns::ConsoleKey), never('`', NeverRuns::ConsoleKey)},
+        {"~", never('~', NeverRuns::ConsoleKey), never('~', NeverRuns::ConsoleKey)},
+        {"KP_STAR", never("KP_STAR", NeverRuns::KeypadStar), binds("KP_STAR")},
+        {"0xb0", never("KP_STAR", NeverRuns::KeypadStar), binds("KP_STAR")},
+        {"*", binds('*'), never('*', NeverRuns::Star)},
+        // Names neither engine knows.
+        {"Esc", kNoKey, kNoKey},
+        {"esc", kNoKey, kNoKey},
+        {"numpad1", kNoKey, kNoKey},
+        {"PageUp", kNoKey, kNoKey},
+        {"F16", kNoKey, kNoKey},
+        {"JOY33", kNoKey, kNoKey},
+        {"WORLD_96", kNoKey, kNoKey},
+        {"\"\"", kNoKey, kNoKey},
+        {"   ", kNoKey, kNoKey},
+        {QString(255, QLatin1Char('x')), kNoKey, kNoKey},
+    };
+    for (const Case& c : cases) {
+        const Verdict verdict = console::judge(c.text);
+        ASSERT_EQ(int(verdict.kind), int(Verdict::Kind::Read)) << c.text;
+        expectReading(verdict.in(Engine::Original), c.original, c.text, Engine::Original);
+        expectReading(verdict.in(Engine::Iortcw), c.iortcw, c.text, Engine::Iortcw);
+        const bool oneOnly = (c.original.outcome == Reading::Outcome::Binds &&
+                              c.iortcw.outcome == Reading::Outcome::NoSuchKey) ||
+                             (c.iortcw.outcome == Reading::Outcome::Binds &&
+                              c.original.outcome == Reading::Outcome::NoSuchKey);
+        EXPECT_EQ(verdict.worksInOneEngineOnly(), oneOnly) << c.text;
+    }
+}
+
+TEST(GameKeys, TheWordTheConsoleReads) {
+    EXPECT_EQ(console::judge(" F5 ").word, "F5");
+    EXPECT_EQ(console::judge("\"1\"").word, "1");
+    EXPECT_EQ(console::judge(" ; ").word, "SEMICOLON");
+    EXPECT_EQ(console::judge("\";\"").word, ";");
+    EXPECT_EQ(console::judge("\"\"").word, "");
+    const Verdict blanks = console::judge("   ");
+    EXPECT_TRUE(blanks.blanks);
+    EXPECT_EQ(blanks.word, "");
+    EXPECT_FALSE(console::judge("\"\"").blanks);
+}
+
+TEST(GameKeys, EmptyAndRefusedTexts) {
+    EXPECT_EQ(int(console::judge("").kind), int(Verdict::Kind::Empty));
+    for (const QString& text :
+         {QStringLiteral("Page Up"), QStringLiteral("a;b"), QStringLiteral("x\"y"), QStringLiteral("\"a"),
+          QStringLiteral("//"), QStringLiteral("a/*"), QStringLiteral("\u00e9"), QStringLiteral("a\tb"),
+          QStringLiteral("\" F5 \""), QString(256, QLatin1Char('x'))}) {
+        const Verdict verdict = console::judge(text);
+        ASSERT_EQ(int(verdict.kind), int(Verdict::Kind::Refused)) << text;
+        EXPECT_EQ(verdict.refusal, *console::keyNameProblem(text)) << text;
+    }
+}
+
+TEST(GameKeys, TheSameGameKey) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool inOriginal, inIortcw;
+    };
+    const Case cases[] = {
+        {"A", "a", false, true},
+        {"F1", "f1", true, true},
+        {"F1", "0x91", true, true},
+        {";", "SEMICOLON", true, true},
+        {";", "\";\"", true, true},
+        {"\"1\"", "1", true, true},
+        {"TAB", "0x09", true, true},
+        {"ENTER", "0x0d", true, true},
+        {"SPACE", "0x20", true, true},
+        {"BACKSPACE", "0x7f", true, true},
+        {"ESCAPE", "0x1b", true, true}, // keys that never run are keys all
+                                        // the same
+        {"ESCAPE", "0x1B", false, true},
+        {"kp_end", "KP_END", true, true},
+        {"F13", "f13", false, true},
+        {"Esc", "Esc", false, false}, // no key at all
+        {"F1", "F2", false, false},
+        {"SPACE", "   ", false, false},
+        {"", "", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(console::sameGameKey(c.first, c.second, Engine::Original), c.inOriginal)
+            << c.first << " / " << c.second;
+        EXPECT_EQ(console::sameGameKey(c.first, c.second, Engine::Iortcw), c.inIortcw)
+            << c.first << " / " << c.second;
+    }
+}
+
+TEST(GameKeys, SuggestionsForNamesTheGameLacks) {
+    struct Case {
+        const char* tried;
+        const char* suggested; // "" : the key cannot be bound
+        bool iortcwOnly;
+    };
+    const Case cases[] = {
+        {"Esc", "", false},
+        {"ESC", "", false},
+        {"esc", "", false},
+        {"Return", "ENTER", false},
+        {"Insert", "ins", false},
+        {"Delete", "del", false},
+        {"PageUp", "pgup", false},
+        {"PgUp", nullptr, false},
+        {"PageDown", "pgdn", false},
+        {"PgDn", nullptr, false},
+        {"Up", "uparrow", false},
+        {"Down", "downarrow", false},
+        {"Left", "leftarrow", false},
+        {"Right", "rightarrow", false},
+        {"Num1", "kp_end", false},
+        {"Numpad1", "kp_end", false},
+        {"numpad1", "kp_end", false},
+        {"Keypad1", "kp_end", false},
+        {"KP1", "kp_end", false},
+        {"Numpad3", "KP_PGDN", false},
+        {"KP0", "kp_ins", false},
+        {"Num9", "kp_pgup", false},
+        {"WheelUp", "MWHEELUP", false},
+        {"WheelDown", "MWHEELDOWN", false},
+        {"Spacebar", "space", false},
+        {"Control", "CTRL", false},
+        {"Caps", "CAPSLOCK", false},
+        {"Win", "WINDOWS", true},
+        // Valid names (PgUp and PgDn are PGUP and PGDN, letter case aside) and misspellings without a guess
+        // get nothing.
+        {"Enter", nullptr, false},
+        {"Ctrl", nullptr, false},
+        {"Space", nullptr, false},
+        {"Escape", nullptr, false},
+        {"KP_5", nullptr, false},
+        {"uparrow", nullptr, false},
+        {"Foo", nullptr, false},
+        {"F13", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<console::Suggestion> suggestion = console::suggestionFor(c.tried);
+        if (!c.suggested) {
+            EXPECT_FALSE(suggestion) << c.tried;
+            continue;
+        }
+        ASSERT_TRUE(suggestion) << c.tried;
+        EXPECT_EQ(keyboard::markSpelling(suggestion->keyName), c.suggested) << c.tried;
+        EXPECT_EQ(suggestion->iortcwOnly, c.iortcwOnly) << c.tried;
+    }
+}
+
+// Every suggested name binds a key that runs, and is the keyboard's mark for it where there is one.
+TEST(GameKeys, SuggestionsAreValidNamesSpelledAsTheKeyboardMarks) {
+    const char* tried[] = {"Return", "Insert",  "Delete",    "PageUp",   "PageDown", "Up",   "Down", "Left",
+                           "Right",  "WheelUp", "WheelDown", "Spacebar", "Control",  "Caps", "Win"};
+    QStringList all;
+    for (const char* name : tried)
+        all << QString::fromLatin1(name);
+    for (const console::KeypadKey& key : console::kKeypadKeys)
+        all << QStringLiteral("Numpad") + QChar(key.typed);
+    for (const QString& name : all) {
+        const std::optional<console::Suggestion> suggestion = console::suggestionFor(name);
+        ASSERT_TRUE(suggestion) << name;
+        const Reading inIortcw = console::readWord(suggestion->keyName, Engine::Iortcw);
+        EXPECT_TRUE(inIortcw.binds()) << name;
+        EXPECT_EQ(console::readWord(suggestion->keyName, Engine::Original).binds(), !suggestion->iortcwOnly)
+            << name;
+        bool marks = false, marksInOtherCase = false;
+        for (const keyboard::KeyboardKey& keyboardKey : keyboard::kKeyboardKeys) {
+            if (!keyboardKey.name)
+                continue;
+            marks |= keyboard::markSpelling(suggestion->keyName) == QLatin1String(keyboardKey.name);
+            marksInOtherCase |= console::sameGameKey(suggestion->keyName, keyboardKey.name, Engine::Iortcw);
+        }
+        EXPECT_EQ(marks, marksInOtherCase) << name << " -> " << suggestion->keyName;
+    }
+}
+
+// The module's name tables against the fixture, both ways: a slip of one
+// character in either fails here.
+TEST(GameKeys, NameTablesMatchTheReference) {
+    const FixtureNames& fixture = fixtureNames();
+    ASSERT_EQ(fixture.both.size(), 107);
+    QMap<QString, int> inIortcw = fixture.both;
+    inIortcw.insert(fixture.iortcwOnly);
+    const QMap<QString, int> expected[] = {fixture.both, inIortcw};
+    for (const Engine engine : console::kEngines) {
+        QMap<QString, int> listed;
+        for (const console::KeyName& name : console::keyNames(engine))
+            listed.insert(name.name, name.key);
+        EXPECT_EQ(listed, expected[int(engine)]) << console::engineName(engine);
+        for (auto it = expected[int(engine)].cbegin(); it != expected[int(engine)].cend(); ++it)
+            for (const QString& spelling : {it.key(), it.key().toLower()}) {
+                const Reading reading = console::readWord(spelling, engine);
+                EXPECT_TRUE(reading.bindsAKey()) << spelling << " in " << console::engineName(engine);
+                EXPECT_EQ(reading.key, it.value()) << spelling;
+            }
+    }
+    for (auto it = fixture.iortcwOnly.cbegin(); it != fixture.iortcwOnly.cend(); ++it)
+        EXPECT_FALSE(console::readWord(it.key(), Engine::Original).bindsAKey()) << it.key();
+}
+
+QStringList boxes(std::initializer_list<std::pair<int, QString>> filled) {
+    QStringList texts(commands::kBoxCount);
+    for (const auto& [index, text] : filled)
+        texts[index] = text;
+    return texts;
+}
+
+QStringList linesOf(const QString& text) {
+    return hints::boxHints({text}).first().lines;
+}
+
+TEST(KeyHints, TheIssuesExamples) {
+    EXPECT_EQ(linesOf("numpad1"),
+              QStringList{"The game has no key named \"numpad1\"; the keypad 1 key is kp_end."});
+    EXPECT_EQ(linesOf("ESCAPE"), QStringList{"Escape opens the game's menu; a binding on it never runs."});
+    EXPECT_EQ(linesOf("F13"), QStringList{"F13 works in iortcw only."});
+    EXPECT_EQ(linesOf("A"),
+              QStringList{"In the original game (1.4) \"A\" never runs: letters arrive in lower "
+                          "case. Write \"a\"."});
+    // Box 2 is Statements → "Enemy Weak!", box 32 Global → "Great Shot!".
+    const QList<hints::BoxHints> hints = hints::boxHints(boxes({{1, "F1"}, {31, "F1"}}));
+    EXPECT_EQ(hints[1].lines,
+              QStringList{"F1 is also on Global \u2192 \"Great Shot!\"; the game keeps the later "
+                          "box, so this one binds nothing."});
+    EXPECT_EQ(hints[31].lines,
+              QStringList{"F1 is also on Statements \u2192 \"Enemy Weak!\"; this box wins."});
+    EXPECT_TRUE(hints[1].isProblem());
+    EXPECT_FALSE(hints[31].isProblem());
+}
+
+TEST(KeyHints, LinesForEachKindOfText) {
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"F5", {}},
+        {"a", {}},
+        {" ; ", {}},
+        {"Esc", {"The game has no key named \"Esc\", and Escape cannot be bound: it opens the game's menu."}},
+        {"PageUp", {"The game has no key named \"PageUp\"; the Page Up key is pgup."}},
+        {"Return", {"The game has no key named \"Return\"; the Enter key is ENTER."}},
+        {"Win", {"The game has no key named \"Win\"; the Windows key is WINDOWS, in iortcw only."}},
+        {"Foo", {"The game has no key named \"Foo\"."}},
+        {"\"numpad1\"", {"The game has no key named \"numpad1\"; the keypad 1 key is kp_end."}},
+        {"   ", {"This box holds only blanks: the game reads no key name from it, so it binds nothing."}},
+        {"\"\"", {"The quotes hold no key name, so the game binds nothing."}},
+        {"`", {"\"`\" is the console key: it opens the game's console, so a binding on it never runs."}},
+        {"0x1b", {"Escape opens the game's menu; a binding on it never runs."}},
+        {"0x1B",
+         {"The original game (1.4) reads \"0x1B\" as 0x10: it counts only 0-9 and lower-case a-f as hex "
+          "digits.",
+          "In iortcw Escape opens the game's menu; a binding on it never runs."}},
+        {"0x41", {"\"0x41\" never runs: letters arrive in lower case. Write \"a\"."}},
+        {"0x01", {"\"0x01\" is a control character, which no key sends; a binding on it never runs."}},
+        {"0x173",
+         {"The original game (1.4) has no key named \"0x173\".",
+          "In iortcw \"0x173\" is the console key: it opens the game's console, so a binding on it never "
+          "runs."}},
+        {"KP_STAR", {"In the original game (1.4) \"KP_STAR\" never runs: the keypad * arrives as \"*\"."}},
+        {"*",
+         {"In iortcw \"*\" never runs: the keypad * arrives as KP_STAR, and the * character needs Shift."}},
+        {"Page Up",
+         {"The key name \"Page Up\" contains a blank, which ends a key name in the game; Save will "
+          "refuse it."}},
+    };
+    for (const Case& c : cases) {
+        const hints::BoxHints hints = hints::boxHints({c.text}).first();
+        EXPECT_EQ(hints.lines, c.lines) << c.text;
+        EXPECT_EQ(hints.problems, c.lines) << c.text;
+        EXPECT_EQ(hints.isProblem(), !c.lines.isEmpty()) << c.text;
+    }
+    // Save's own reason, whatever it is.
+    for (const QString& refused : {QStringLiteral("a;b"), QStringLiteral("\u00e9t\u00e9")})
+        EXPECT_EQ(linesOf(refused), QStringList{QStringLiteral("The key name \"%1\" %2; Save will refuse it.")
+                                                    .arg(refused, *console::keyNameProblem(refused))});
+}
+
+TEST(KeyHints, DuplicatesPerEngine) {
+    // "A" and "a" are one key in iortcw only; the original never runs "A" anyway.
+    QList<hints::BoxHints> hints = hints::boxHints(boxes({{0, "A"}, {29, "a"}}));
+    EXPECT_EQ(hints[0].lines,
+              (QStringList{
+                  "In the original game (1.4) \"A\" never runs: letters arrive in lower case. Write \"a\".",
+                  "In iortcw \"A\" is the same key as \"a\" on Global \u2192 \"Hi\"; the game keeps the "
+                  "later box, so this one binds nothing."}));
+    EXPECT_EQ(hints[29].lines,
+              QStringList{"In iortcw \"a\" is the same key as \"A\" on Statements \u2192 \"Path "
+                          "Cleared\"; this box wins."});
+    EXPECT_TRUE(hints[0].isProblem());
+    EXPECT_FALSE(hints[29].isProblem());
+
+    // Spelled differently, one key in both engines.
+    hints = hints::boxHints(boxes({{0, "f1"}, {8, "F1"}}));
+    EXPECT_EQ(hints[0].lines,
+              QStringList{"\"f1\" is the same key as \"F1\" on Requests \u2192 \"Medic!\"; the "
+                          "game keeps the later box, so this one binds nothing."});
+
+    // Three boxes: the earlier two name the box the game keeps; it names both.
+    hints = hints::boxHints(boxes({{0, "q"}, {8, "q"}, {15, "q"}}));
+    const QString kept =
+        "q is also on Commands \u2192 \"Follow me!\"; the game keeps the later box, so this one "
+        "binds nothing.";
+    EXPECT_EQ(hints[0].lines, QStringList{kept});
+    EXPECT_EQ(hints[8].lines, QStringList{kept});
+    EXPECT_EQ(hints[15].lines,
+              QStringList{"q is also on Statements \u2192 \"Path Cleared\" and Requests \u2192 "
+                          "\"Medic!\"; this box wins."});
+
+    // Five boxes, mixed spellings: the winner names three and counts the rest.
+    hints = hints::boxHints(boxes({{0, "x"}, {1, "x"}, {2, "0x78"}, {3, "x"}, {4, "x"}}));
+    EXPECT_EQ(hints[4].lines,
+              QStringList{"The same key is also on Statements \u2192 \"Path Cleared\", Statements "
+                          "\u2192 \"Enemy Weak!\", Statements \u2192 \"All Clear\" and 1 more "
+                          "box; this box wins."});
+
+    // Keys that never run are not counted twice: their boxes already say so.
+    hints = hints::boxHints(boxes({{0, "ESCAPE"}, {1, "0x1b"}}));
+    EXPECT_EQ(hints[0].lines.size(), 1);
+    EXPECT_EQ(hints[1].lines.size(), 1);
+
+    // Fixing one box clears both.
+    hints = hints::boxHints(boxes({{1, "F1"}, {31, "F2"}}));
+    EXPECT_TRUE(hints[1].lines.isEmpty());
+    EXPECT_TRUE(hints[31].lines.isEmpty());
+}
+
+TEST(KeyHints, TabsWithProblems) {
+    const QList<bool> tabs = hints::tabsWithProblems(hints::boxHints(boxes({{0, "Esc"}, {31, "F1"}})));
+    EXPECT_EQ(tabs, (QList<bool>{true, false, false, false, false}));
+}
+
+TEST(KeyHints, HintTextLayout) {
+    EXPECT_EQ(hints::hintText("numpad1", {}), "numpad1");
+    EXPECT_EQ(hints::hintText("", {}), "");
+    EXPECT_EQ(hints::hintText("numpad1", {"one", "two"}), "numpad1\none\ntwo");
+    EXPECT_EQ(hints::hintText(" F5 ", {"hint"}), "F5\nhint");
+    EXPECT_EQ(hints::hintText("   ", {"hint"}), "hint");
+    const QString long41 = QString(41, QLatin1Char('k'));
+    EXPECT_EQ(hints::hintText(long41, {"hint"}), QString(40, QLatin1Char('k')) + QChar(0x2026) + "\nhint");
+    EXPECT_EQ(hints::hintText(QString(40, QLatin1Char('k')), {"hint"}),
+              QString(40, QLatin1Char('k')) + "\nhint");
+    EXPECT_EQ(hints::hintText("a\nb", {"hint"}), QStringLiteral("a\uFFFDb\nhint"));
+}
+
+TEST(KeyHints, NotWorkingLines) {
+    const QList<hints::BoxHints> hints =
+        hints::boxHints(boxes({{0, "Esc"}, {1, "F1"}, {31, "F1"}, {5, "F5"}}));
+    EXPECT_EQ(save::notWorkingLines(hints),
+              (QStringList{
+                  "Statements \u2192 \"Path Cleared\": The game has no key named \"Esc\", and Escape cannot "
+                  "be bound: it opens the game's menu.",
+                  "Statements \u2192 \"Enemy Weak!\": F1 is also on Global \u2192 \"Great Shot!\"; the game "
+                  "keeps the later box, so this one binds nothing."}));
+}
+
+QStringList numbered(const char* stem, int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("%1 %2").arg(QLatin1String(stem)).arg(i);
+    return lines;
+}
+
+TEST(KeyHints, MessageLayout) {
+    using save::MessageSection;
+    EXPECT_EQ(save::messageText("File Created", {}), "File Created");
+    EXPECT_EQ(save::messageText("File Created", {{"Heading:", {}}}), "File Created");
+    EXPECT_EQ(save::messageText("File Created", {{"Boxes:", {"one", "two"}}}),
+              "File Created\n\nBoxes:\none\ntwo");
+    EXPECT_EQ(save::messageText("File Created", {{"Folders:", {"f"}}, {"Boxes:", {"b"}}, {"Kept:", {"k"}}}),
+              "File Created\n\nFolders:\nf\n\nBoxes:\nb\n\nKept:\nk");
+
+    // The first line, the heading and 13 lines fit exactly (with the empty line, 16 lines of text);
+    // one more and the last two become "and 2 more".
+    EXPECT_EQ(save::messageText("File Created", {{"Boxes:", numbered("box", 13)}}).split('\n').size(), 16);
+    EXPECT_EQ(save::messageText("File Created", {{"Boxes:", numbered("box", 14)}}),
+              "File Created\n\nBoxes:\n" + numbered("box", 12).join('\n') + "\nand 2 more");
+
+    // Three long sections share the 15 lines; each keeps its heading and says how many more.
+    const QString text = save::messageText("File Created", {{"Folders:", numbered("folder", 2)},
+                                                            {"Boxes:", numbered("box", 30)},
+                                                            {"Kept:", numbered("kept", 20)}});
+    QStringList lines = text.split('\n');
+    lines.removeAll(QString());
+    EXPECT_EQ(lines, (QStringList{"File Created", "Folders:", "folder 1", "folder 2", "Boxes:", "box 1",
+                                  "box 2", "box 3", "box 4", "and 26 more", "Kept:", "kept 1", "kept 2",
+                                  "kept 3", "and 17 more"}))
+        << text;
+}
+
+// Any text a box can hold, 39 boxes of it: no crash, and quick.
+TEST(KeyHints, OddAndLongTexts) {
+    const QString samples[] = {
+        QString(2047, QLatin1Char('x')),
+        QString(2047, QLatin1Char(' ')),
+        QString(2047, QChar(0x00e9)),
+        QString(2047, QLatin1Char('"')),
+        QStringLiteral("0x") + QString(2045, QLatin1Char('0')),
+        QStringLiteral("0x") + QString(2045, QLatin1Char('f')),
+        QStringLiteral("\"") + QString(2045, QLatin1Char('a')) + QStringLiteral("\""),
+        QString(2047, QChar(0x0001)),
+        QString(2047, QChar(0xD800)), // a lone surrogate
+        QString::fromLatin1("\r\n\t\0", 4),
+        QString(1, QChar(0)),
+        QString(24, QLatin1Char('F')),
+        QString(25, QLatin1Char('F')),
+    };
+    for (const QString& sample : samples) {
+        const QStringList texts(commands::kBoxCount, sample);
+        const auto start = std::chrono::steady_clock::now();
+        const QList<hints::BoxHints> hints = hints::boxHints(texts);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(hints.size(), commands::kBoxCount);
+        EXPECT_TRUE(hints[0].isProblem()) << sample.left(8);
+        for (const hints::BoxHints& box : hints)
+            EXPECT_LE(hints::hintText(sample, box.lines).size(), 2000) << sample.left(8);
+        // Generous: sanitizer builds are slow; a quadratic slip on 2,047 characters is far slower.
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 200) << sample.left(8);
+    }
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The player's keys: what a change of a box reports, and in which order.
+#include "TestSupport.h"
+#include "core/commands/Catalogue.h"
+#include "core/keys/KeySet.h"
+#include "core/stores/Settings.h"
+
+#include <QStringList>
+
+using namespace talvane;
+
+namespace {
+
+class KeySetTest : public talvane::test::TempFolders {
+protected:
+    void SetUp() override {
+        TempFolders::SetUp();
+        m_keys.startWith(game());
+        QObject::connect(&m_keys, &keys::KeySet::keyChanged, [this](int box, const QString& text) {
+            events << QStringLiteral("changed %1 %2").arg(box).arg(text);
+        });
+        QObject::connect(&m_keys, &keys::KeySet::keyNamed,
+                         [this](const QString& name) { events << QStringLiteral("named ") + name; });
+    }
+    keys::KeySet m_keys;
+    QStringList events;
+};
+
+TEST_F(KeySetTest, EveryBoxStartsEmpty) {
+    EXPECT_EQ(m_keys.keys(), QStringList(commands::kBoxCount, QString()));
+    EXPECT_EQ(keys::KeySet().gameFolder(), std::nullopt);
+    EXPECT_EQ(keys::KeySet().settingsFile(), "Label40\\main\\Talvane.ini");
+    EXPECT_FALSE(m_keys.autoLoad());
+}
+
+// A translated keystroke nests one pass for the same box inside the first: the
+// nested change and its name come before the outer pass names the key again.
+TEST_F(KeySetTest, ChangesAndNamesInTheOrderOfTheBoxPipeline) {
+    struct Case {
+        bool editing;
+        const char* text;
+        QStringList events;
+    };
+    const Case cases[] = {
+        {true, "1", {"changed 3 1", "changed 3 kp_end", "named kp_end", "named kp_end"}},
+        {true, "3", {"changed 3 3", "changed 3 KP_PGDN", "named KP_PGDN", "named KP_PGDN"}},
+        {true, "12", {"changed 3 12", "named 12"}},
+        {true, "*", {"changed 3 *", "named *"}},
+        {false, "1", {"changed 3 1", "named 1"}},
+        {true, "", {"changed 3 ", "named "}},
+    };
+    for (const Case& c : cases) {
+        m_keys.setKey(3, QStringLiteral("start"));
+        ASSERT_TRUE(stores::settings::setEditingFlag(c.editing, iniPath()).ok());
+        events.clear();
+        m_keys.setKey(3, QString::fromLatin1(c.text));
+        EXPECT_EQ(events, c.events) << c.text << (c.editing ? " (editing)" : "");
+    }
+}
+
+TEST_F(KeySetTest, TheSameTextChangesNothing) {
+    ASSERT_TRUE(stores::settings::setEditingFlag(true, iniPath()).ok());
+    m_keys.setKey(0, QStringLiteral("1"));
+    events.clear();
+    m_keys.setKey(0, QStringLiteral("kp_end"));
+    EXPECT_TRUE(events.isEmpty()) << events.join(QStringLiteral(" | "));
+    EXPECT_EQ(m_keys.key(0), "kp_end");
+}
+
+// Typing over a selection reports a change even when the text comes out the
+// same: a stored "1" typed again while editing becomes the keypad key.
+TEST_F(KeySetTest, AChangeToTheSameTextRunsThePipeline) {
+    m_keys.setKey(0, QStringLiteral("1"));
+    ASSERT_TRUE(stores::settings::setEditingFlag(true, iniPath()).ok());
+    events.clear();
+    m_keys.changeKey(0, QStringLiteral("1"));
+    EXPECT_EQ(events, QStringList({"changed 0 1", "changed 0 kp_end", "named kp_end", "named kp_end"}));
+}
+
+// The flag is read from the file at every change: another running Talvane may switch it.
+TEST_F(KeySetTest, TheEditingFlagIsReadAtEveryChange) {
+    m_keys.setKey(0, QStringLiteral("1"));
+    EXPECT_EQ(m_keys.key(0), "1");
+    ASSERT_TRUE(stores::settings::setEditingFlag(true, iniPath()).ok());
+    m_keys.setKey(1, QStringLiteral("1"));
+    EXPECT_EQ(m_keys.key(1), "kp_end");
+}
+
+// A folder chosen during the run is Save's at once, while the settings file
+// stays with the start-up's folder until a Save moves it.
+TEST_F(KeySetTest, TheSettingsFileFollowsTheFolderOnlyWhenAsked) {
+    m_keys.useGameFolder(root() + "/other", true);
+    EXPECT_EQ(m_keys.gameFolder(), root() + "/other");
+    EXPECT_TRUE(m_keys.autoLoad());
+    EXPECT_EQ(m_keys.settingsFile(), game() + "\\main\\Talvane.ini");
+    m_keys.followGameFolder();
+    EXPECT_EQ(m_keys.settingsFile(), root() + "/other\\main\\Talvane.ini");
+}
+
+} // namespace
