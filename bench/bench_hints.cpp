@@ -24,7 +24,8 @@ double hintsMicros(int runs, const QStringList& texts) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 2000;
-    // Working keys, as a player fills the boxes: one for each box, no two alike.
+    // Working keys, as a player fills the boxes, no two alike: the first one for each box. There are
+    // more than boxes, so that a new command needs none.
     const char* const working[] = {
         "kp_end",  "kp_downarrow",
         "KP_PGDN", "kp_leftarrow",
@@ -47,12 +48,18 @@ int main(int argc, char** argv) {
         "home",    "end",
         "ins",     "a",
         "s",       "d",
-        "f",
+        "f",       "g",
+        "h",       "j",
+        "k",       "l",
+        "z",       "x",
+        "c",       "v",
+        "b",       "n",
+        "m",
     };
-    static_assert(std::size(working) == kBoxCount, "a working key for every box");
+    static_assert(std::size(working) >= kBoxCount, "a working key for every box");
     QStringList played;
-    for (const char* key : working)
-        played << QString::fromLatin1(key);
+    for (int box = 0; box < kBoxCount; ++box)
+        played << QString::fromLatin1(working[box]);
     QStringList troubled = played; // a third of them with a hint each
     int withHint = 0;
     for (int box = 0; box < kBoxCount; box += 3, ++withHint)
