@@ -88,7 +88,7 @@ TEST_F(EnteringKeysTest, APressedKeyFillsTheBoxAndMarksItsCap) {
     EXPECT_EQ(box(kPathCleared)->text(), "F5");
     ASSERT_NE(program().keyboardWindow(), nullptr);
     EXPECT_TRUE(program().keyboardWindow()->isMarked(capIndex("F5")));
-    EXPECT_EQ(m_main->keys().key(0), "F5");
+    EXPECT_EQ(m_main->keys().key(kPathCleared), "F5");
     // Typed keys undo as in any text box.
     clickBox(kEnemyWeak);
     QTest::keyClicks(box(kEnemyWeak), "q");
