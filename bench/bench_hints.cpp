@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 using namespace talvane;
 
@@ -23,35 +24,52 @@ double hintsMicros(int runs, const QStringList& texts) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 2000;
-    QStringList played; // 39 working keys, as a player fills the boxes
-    for (const char* key : {"kp_end",  "kp_downarrow",
-                            "KP_PGDN", "kp_leftarrow",
-                            "kp_5",    "kp_rightarrow",
-                            "kp_home", "kp_uparrow",
-                            "F1",      "F2",
-                            "F3",      "F4",
-                            "F5",      "F6",
-                            "F7",      "F8",
-                            "F9",      "F10",
-                            "F11",     "F12",
-                            "\"1\"",   "\"2\"",
-                            "\"3\"",   "\"4\"",
-                            "\"5\"",   "q",
-                            "e",       "r",
-                            "t",       "y",
-                            "u",       "i",
-                            "o",       "p",
-                            "pgup",    "pgdn",
-                            "home",    "end",
-                            "ins"})
-        played << QString::fromLatin1(key);
+    // Working keys, as a player fills the boxes, no two alike: the first one for each box. There are
+    // more than boxes, so that a new command needs none.
+    const char* const working[] = {
+        "kp_end",  "kp_downarrow",
+        "KP_PGDN", "kp_leftarrow",
+        "kp_5",    "kp_rightarrow",
+        "kp_home", "kp_uparrow",
+        "F1",      "F2",
+        "F3",      "F4",
+        "F5",      "F6",
+        "F7",      "F8",
+        "F9",      "F10",
+        "F11",     "F12",
+        "\"1\"",   "\"2\"",
+        "\"3\"",   "\"4\"",
+        "\"5\"",   "q",
+        "e",       "r",
+        "t",       "y",
+        "u",       "i",
+        "o",       "p",
+        "pgup",    "pgdn",
+        "home",    "end",
+        "ins",     "a",
+        "s",       "d",
+        "f",       "g",
+        "h",       "j",
+        "k",       "l",
+        "z",       "x",
+        "c",       "v",
+        "b",       "n",
+        "m",
+    };
+    static_assert(std::size(working) >= commands::kBoxCount, "a working key for every box");
+    QStringList played;
+    for (int box = 0; box < commands::kBoxCount; ++box)
+        played << QString::fromLatin1(working[box]);
     QStringList troubled = played; // a third of them with a hint each
-    for (int box = 0; box < commands::kBoxCount; box += 3)
+    int withHint = 0;
+    for (int box = 0; box < commands::kBoxCount; box += 3, ++withHint)
         troubled[box] = box % 2 ? QStringLiteral("numpad%1").arg(box % 10) : QStringLiteral("F1");
     const QStringList worst(commands::kBoxCount, QString(2047, QLatin1Char('x')));
-    std::printf("Hints of 39 boxes, all working:              median %.1f us over %d runs\n",
-                hintsMicros(runs, played), runs);
-    std::printf("Hints of 39 boxes, 13 with a hint:           median %.1f us\n", hintsMicros(runs, troubled));
-    std::printf("Hints of 39 boxes of 2,047 characters each:  median %.1f us\n", hintsMicros(runs, worst));
+    std::printf("Hints of %d boxes, all working:              median %.1f us over %d runs\n",
+                commands::kBoxCount, hintsMicros(runs, played), runs);
+    std::printf("Hints of %d boxes, %d with a hint:           median %.1f us\n", commands::kBoxCount,
+                withHint, hintsMicros(runs, troubled));
+    std::printf("Hints of %d boxes of 2,047 characters each:  median %.1f us\n", commands::kBoxCount,
+                hintsMicros(runs, worst));
     return 0;
 }

@@ -1,5 +1,5 @@
-// Save of 39 filled boxes, in-process, against two plain atomic replacements
-// of files the same sizes; and storing the 39 keys in one replacement against one write each.
+// Save with every box filled, in-process, against two plain atomic replacements
+// of files the same sizes; and storing the keys in one replacement against one write each.
 #include "BenchSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/stores/Settings.h"
@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
                                     QString::fromLatin1(commands::kCatalogue[i].entry), main->box(i)->text(),
                                     scene.iniPath());
     });
-    std::printf("Save, 39 filled boxes (script %lld B, settings %lld B): median %.1f us over %d runs\n",
-                qint64(scriptBytes.size()), qint64(iniBytes.size()), save, runs);
+    std::printf("Save, %d filled boxes (script %lld B, settings %lld B): median %.1f us over %d runs\n",
+                commands::kBoxCount, qint64(scriptBytes.size()), qint64(iniBytes.size()), save, runs);
     std::printf("Two plain QSaveFile replacements of the same sizes:      median %.1f us\n", plain);
     std::printf("Ratio Save / plain: %.2f\n", save / plain);
-    std::printf("Storing the keys as one replacement: %.1f us; as 39 single writes: %.1f us (%.1fx)\n", batch,
-                single, single / batch);
+    std::printf("Storing the keys as one replacement: %.1f us; as %d single writes: %.1f us (%.1fx)\n", batch,
+                commands::kBoxCount, single, single / batch);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Start-up to the first painted frame: a bare Qt window, a window with the same
-// 39 filled rows on five tabs and no logic, and Talvane with all 39 keys stored
-// and the keyboard shown. Median wall time and peak RSS, each started in turn.
+// filled rows on the same tabs and no logic, and Talvane with every box's key
+// stored and the keyboard shown. Median wall time and peak RSS, each started in turn.
 #include "core/commands/Catalogue.h"
 #include "core/stores/Settings.h"
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     store.write("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" + game.toLocal8Bit() +
                 "\"\n");
     store.close();
-    // All 39 keys under their real entries, each a name that marks a key, and the keyboard shown.
+    // Every box's key under its real entry, each a name that marks a key, and the keyboard shown.
     const QString ini = talvane::stores::settings::pathFor(game);
     QStringList keys;
     for (int box = 0; box < talvane::commands::kBoxCount; ++box)
@@ -100,12 +100,16 @@ int main(int argc, char** argv) {
     }
     std::printf("Start-up to first frame (%s, %d runs each):\n",
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "X11" : "offscreen", runs);
-    const auto line = [](const char* name, const Figures& f) {
-        std::printf("  %-36s median %6.1f ms, peak RSS %5.1f MiB\n", name, f.medianMs, f.peakRssMiB);
+    const auto line = [](const QString& name, const Figures& f) {
+        std::printf("  %-36s median %6.1f ms, peak RSS %5.1f MiB\n", qPrintable(name), f.medianMs,
+                    f.peakRssMiB);
     };
-    line("bare Qt window:", bare);
-    line("39 rows on five tabs, no logic:", rows);
-    line("Talvane, 39 keys, keyboard shown:", talvane);
+    line(QStringLiteral("bare Qt window:"), bare);
+    line(QStringLiteral("%1 rows on %2 tabs, no logic:")
+             .arg(talvane::commands::kBoxCount)
+             .arg(talvane::commands::kTabCount),
+         rows);
+    line(QStringLiteral("Talvane, %1 keys, keyboard shown:").arg(talvane::commands::kBoxCount), talvane);
     std::printf("  Talvane / rows window: %.2f (time), %.2f (memory)\n", talvane.medianMs / rows.medianMs,
                 talvane.peakRssMiB / rows.peakRssMiB);
     return 0;

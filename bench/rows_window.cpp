@@ -1,5 +1,5 @@
 // The baseline Talvane's start-up is compared with: a window of the same size
-// with the same 39 labelled, filled rows on five tabs, a Save button and two
+// with the same labelled, filled rows on the same tabs, a Save button and two
 // menus, and no logic at all.
 #include "core/commands/Catalogue.h"
 

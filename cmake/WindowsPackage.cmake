@@ -22,7 +22,13 @@ endforeach()
 install(FILES ${libstdcxx} ${libgcc} ${libwinpthread} DESTINATION .)
 # MinGW ships its C++ runtime with debugging symbols: four fifths of its size.
 install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\${CMAKE_INSTALL_PREFIX}/libstdc++-6.dll\")")
-install(FILES ${CMAKE_SOURCE_DIR}/resources/README-windows.txt DESTINATION . RENAME README.txt)
+# Its title carries the version, underlined to its length.
+set(TALVANE_README_TITLE "Talvane ${PROJECT_VERSION} - puts RTCW's voice-chat commands on keys")
+string(LENGTH "${TALVANE_README_TITLE}" title_length)
+string(REPEAT "=" ${title_length} TALVANE_README_RULE)
+configure_file(${CMAKE_SOURCE_DIR}/resources/README-windows.txt ${CMAKE_BINARY_DIR}/README-windows.txt @ONLY
+               NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/README-windows.txt DESTINATION . RENAME README.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

@@ -15,7 +15,7 @@ namespace talvane {
 class KeyBox;
 class TabControl;
 
-// The main window: a key box for every command on five tabs, Save, and the
+// The main window: a key box for every command on its tab, Save, and the
 // menus. It shows and edits the player's keys (a keys::KeySet, which also holds the
 // run's game folder, auto-load choice and settings file); it asks the program
 // for every other window through its signals.

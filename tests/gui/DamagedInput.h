@@ -56,9 +56,9 @@ protected:
                                                " could not be read: "))
                 << messages[0];
         }
-        for (int i = 1; i <= 39; ++i)
+        for (int i = 0; i < commands::kBoxCount; ++i)
             EXPECT_EQ(box(i)->text(), "") << int(kind);
-        box(1)->assign("F5");
+        box(boxOf("Statements", "Path Cleared"))->assign("F5");
         messages.clear();
         QTest::mouseClick(main->saveButton(), Qt::LeftButton);
         main->close();

@@ -1,6 +1,7 @@
 // Entering keys in the running program: a press in a box, a click on the
 // on-screen keyboard, a name from a box's menu, and what Save makes of them.
 #include "GuiSupport.h"
+#include "core/commands/Catalogue.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "core/stores/Settings.h"
 #include "gui/KeyboardWindow.h"
@@ -16,9 +17,15 @@
 #include <QTest>
 
 using namespace talvane;
+using talvane::test::boxOf;
 using talvane::test::readBytes;
 
 namespace {
+
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
+constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
+constexpr int kAllClear = boxOf("Statements", "All Clear");
+constexpr int kIncoming = boxOf("Statements", "Incoming");
 
 class EnteringKeysTest : public talvane::test::GuiTest {
 protected:
@@ -34,9 +41,9 @@ protected:
         platform::setClock(nullptr);
         GuiTest::TearDown();
     }
-    void clickBox(int number) {
+    void clickBox(int index) {
         QApplication::setActiveWindow(m_main);
-        QTest::mouseClick(box(number), Qt::LeftButton, {}, box(number)->rect().center());
+        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
     }
     KeyboardWindow* openKeyboard() {
         chooseMenuItem("showKeyboardItem");
@@ -65,8 +72,8 @@ TEST_F(EnteringKeysTest, TheMenuOpensAndClosesTheKeyboard) {
     EXPECT_EQ(program().keyboardWindow(), nullptr);
     EXPECT_FALSE(item->isChecked());
     // Opened again, it shows the keys the boxes hold.
-    clickBox(1);
-    QTest::keyClick(box(1), Qt::Key_F5);
+    clickBox(kPathCleared);
+    QTest::keyClick(box(kPathCleared), Qt::Key_F5);
     keyboard = openKeyboard();
     ASSERT_NE(keyboard, nullptr);
     EXPECT_TRUE(keyboard->isMarked(capIndex("F5")));
@@ -76,18 +83,18 @@ TEST_F(EnteringKeysTest, TheMenuOpensAndClosesTheKeyboard) {
 }
 
 TEST_F(EnteringKeysTest, APressedKeyFillsTheBoxAndMarksItsCap) {
-    clickBox(1);
-    QTest::keyClick(box(1), Qt::Key_F5);
-    EXPECT_EQ(box(1)->text(), "F5");
+    clickBox(kPathCleared);
+    QTest::keyClick(box(kPathCleared), Qt::Key_F5);
+    EXPECT_EQ(box(kPathCleared)->text(), "F5");
     ASSERT_NE(program().keyboardWindow(), nullptr);
     EXPECT_TRUE(program().keyboardWindow()->isMarked(capIndex("F5")));
-    EXPECT_EQ(m_main->keys().key(0), "F5");
+    EXPECT_EQ(m_main->keys().key(kPathCleared), "F5");
     // Typed keys undo as in any text box.
-    clickBox(2);
-    QTest::keyClicks(box(2), "q");
-    QTest::keyClick(box(2), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(box(2)->text(), "");
-    EXPECT_EQ(m_main->keys().key(1), "");
+    clickBox(kEnemyWeak);
+    QTest::keyClicks(box(kEnemyWeak), "q");
+    QTest::keyClick(box(kEnemyWeak), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box(kEnemyWeak)->text(), "");
+    EXPECT_EQ(m_main->keys().key(kEnemyWeak), "");
 }
 
 TEST_F(EnteringKeysTest, ACapClickFillsTheBoxUsedLastOnTheShownTab) {
@@ -96,37 +103,37 @@ TEST_F(EnteringKeysTest, ACapClickFillsTheBoxUsedLastOnTheShownTab) {
     EXPECT_TRUE(keyboard->button(f7)->toolTip().startsWith("Click a key box first"))
         << keyboard->button(f7)->toolTip();
     clickCap("F7");
-    for (int number = 1; number <= 8; ++number)
-        EXPECT_EQ(box(number)->text(), "") << "no box used yet: the click does nothing";
+    for (int i = 0; i < commands::kBoxCount; ++i)
+        EXPECT_EQ(box(i)->text(), "") << "no box used yet: the click does nothing";
 
-    clickBox(2);
-    clickBox(3);
+    clickBox(kEnemyWeak);
+    clickBox(kAllClear);
     EXPECT_FALSE(keyboard->button(f7)->toolTip().startsWith("Click a key box first"));
     QApplication::setActiveWindow(keyboard);
     clickCap("F7");
-    EXPECT_EQ(box(3)->text(), "F7");
-    EXPECT_EQ(box(2)->text(), "");
+    EXPECT_EQ(box(kAllClear)->text(), "F7");
+    EXPECT_EQ(box(kEnemyWeak)->text(), "");
     EXPECT_TRUE(keyboard->isMarked(f7));
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_main)) << "the main window comes back";
-    EXPECT_EQ(QApplication::focusWidget(), box(3));
-    EXPECT_EQ(box(3)->selectedText(), "F7") << "the next click or key replaces it";
+    EXPECT_EQ(QApplication::focusWidget(), box(kAllClear));
+    EXPECT_EQ(box(kAllClear)->selectedText(), "F7") << "the next click or key replaces it";
 
     // The top-row 1 writes 1, even while the keypad translation is on.
     ASSERT_EQ(stores::settings::read("Options", "ini", "", iniPath()), "1");
     clickCap("1");
-    EXPECT_EQ(box(3)->text(), "1");
+    EXPECT_EQ(box(kAllClear)->text(), "1");
     EXPECT_TRUE(keyboard->isMarked(17));
     // A cap without a marking name writes the game's name and marks nothing.
     clickCap("kp_end");
-    EXPECT_EQ(box(3)->text(), "kp_end");
+    EXPECT_EQ(box(kAllClear)->text(), "kp_end");
     QPushButton* tab = keyboard->button(46);
     ASSERT_EQ(tab->text(), "Tab");
     QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
-    EXPECT_EQ(box(3)->text(), "TAB");
+    EXPECT_EQ(box(kAllClear)->text(), "TAB");
     EXPECT_FALSE(keyboard->isMarked(46));
     // Escape writes nothing.
     QTest::mouseClick(keyboard->button(0), Qt::LeftButton, {}, keyboard->button(0)->rect().center());
-    EXPECT_EQ(box(3)->text(), "TAB");
+    EXPECT_EQ(box(kAllClear)->text(), "TAB");
 
     // Another tab, where no box was used: nothing happens, and the caps say why.
     TabControl* tabs = m_main->tabs();
@@ -134,31 +141,31 @@ TEST_F(EnteringKeysTest, ACapClickFillsTheBoxUsedLastOnTheShownTab) {
     ASSERT_EQ(tabs->currentIndex(), 1);
     EXPECT_TRUE(keyboard->button(f7)->toolTip().startsWith("Click a key box first"));
     clickCap("F8");
-    for (int number = 1; number <= 15; ++number)
-        EXPECT_NE(box(number)->text(), "F8") << number;
+    for (int i = 0; i < commands::kBoxCount; ++i)
+        EXPECT_NE(box(i)->text(), "F8") << i;
     // Back on the first tab, its box is the target again.
     QTest::mouseClick(tabs->tab(0), Qt::LeftButton, {}, tabs->tab(0)->rect().center());
     clickCap("F8");
-    EXPECT_EQ(box(3)->text(), "F8");
+    EXPECT_EQ(box(kAllClear)->text(), "F8");
 }
 
 TEST_F(EnteringKeysTest, EnteredNamesAreSavedAsTyped) {
-    clickBox(1);
-    QTest::keyClick(box(1), Qt::Key_PageUp);
-    clickBox(2);
-    QTest::keyClick(box(2), Qt::Key_Home, Qt::KeypadModifier);
-    clickBox(3);
-    QTest::keyClick(box(3), Qt::Key_Delete);
+    clickBox(kPathCleared);
+    QTest::keyClick(box(kPathCleared), Qt::Key_PageUp);
+    clickBox(kEnemyWeak);
+    QTest::keyClick(box(kEnemyWeak), Qt::Key_Home, Qt::KeypadModifier);
+    clickBox(kAllClear);
+    QTest::keyClick(box(kAllClear), Qt::Key_Delete);
     // A name from the box's menu.
-    clickBox(4);
-    QTest::keyClick(box(4), Qt::Key_F10, Qt::ShiftModifier);
+    clickBox(kIncoming);
+    QTest::keyClick(box(kIncoming), Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     auto* wheel = menu->findChild<QAction*>("MWHEELDOWN");
     ASSERT_NE(wheel, nullptr);
     wheel->trigger();
     menu->close();
-    EXPECT_EQ(box(4)->text(), "MWHEELDOWN");
+    EXPECT_EQ(box(kIncoming)->text(), "MWHEELDOWN");
     messages.clear();
     QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
     EXPECT_EQ(messages, QStringList{"File Created"});

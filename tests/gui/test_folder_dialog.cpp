@@ -167,7 +167,8 @@ TEST_F(FolderDialogTest, SetDirAfterTheMainWindowClosedStartsItAgain) {
     main = program().mainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->box(23)->text(), "t") << "start-up found the folder just stored";
+    EXPECT_EQ(main->box(talvane::test::boxOf("Talk", "Thanks"))->text(), "t")
+        << "start-up found the folder just stored";
 }
 
 TEST_F(FolderDialogTest, AMissingOrUnreadableFolderIsRefused) {

@@ -102,7 +102,7 @@ TEST_F(HelpAboutTest, AboutBoxTexts) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About Talvane");
     EXPECT_EQ(about->findChild<QLabel*>("title")->text(), "Talvane");
-    EXPECT_EQ(about->findChild<QLabel*>("version")->text(), "Version 0.1.25");
+    EXPECT_EQ(about->findChild<QLabel*>("version")->text(), QString("Version ") + kVersionText);
     EXPECT_EQ(about->sysInfoButton()->text(), "&System Info...");
     EXPECT_EQ(about->findChild<QLabel*>("updatesCaption")->text(), "Get updates at:");
     EXPECT_EQ(

@@ -2,6 +2,7 @@
 // what each box means: the box's look and tooltip, what a screen reader hears,
 // the tab's header, and Save's message.
 #include "GuiSupport.h"
+#include "core/commands/Catalogue.h"
 #include "core/game/Installations.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
@@ -14,9 +15,16 @@
 #include <QTest>
 
 using namespace talvane;
+using talvane::test::boxOf;
 using talvane::test::writeBytes;
 
 namespace {
+
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
+constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
+constexpr int kMedic = boxOf("Requests", "Medic!");
+constexpr int kThanks = boxOf("Talk", "Thanks");
+constexpr int kGreatShot = boxOf("Global", "Great Shot!");
 
 class HintsInWindowTest : public talvane::test::GuiTest {
 protected:
@@ -24,17 +32,17 @@ protected:
         GuiTest::SetUp();
         storeGamePath(game());
     }
-    void type(int number, const QString& text) {
+    void type(int index, const QString& text) {
         QApplication::setActiveWindow(m_main);
-        QTest::mouseClick(box(number), Qt::LeftButton, {}, box(number)->rect().center());
-        box(number)->selectAll();
+        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
+        box(index)->selectAll();
         if (text.isEmpty())
-            QTest::keyClick(box(number), Qt::Key_Delete);
+            QTest::keyClick(box(index), Qt::Key_Delete);
         else
-            QTest::keyClicks(box(number), text);
+            QTest::keyClicks(box(index), text);
     }
-    QString description(int number) const {
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box(number));
+    QString description(int index) const {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box(index));
         return access ? access->text(QAccessible::Description) : QString();
     }
     MainWindow* m_main = nullptr;
@@ -57,57 +65,64 @@ TEST_F(HintsInWindowTest, ATypedNameSaysWhatTheGameDoesWithIt) {
         {"", false, ""},
     };
     for (const Case& c : cases) {
-        type(2, QString::fromLatin1(c.typed));
-        EXPECT_EQ(box(2)->showsProblem(), c.problem) << c.typed;
-        EXPECT_EQ(box(2)->toolTip(), c.tip) << c.typed;
-        EXPECT_EQ(description(2), c.tip) << c.typed;
-        EXPECT_EQ(m_main->tabs()->tab(0)->showsProblem(), c.problem) << c.typed;
+        type(kEnemyWeak, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box(kEnemyWeak)->showsProblem(), c.problem) << c.typed;
+        EXPECT_EQ(box(kEnemyWeak)->toolTip(), c.tip) << c.typed;
+        EXPECT_EQ(description(kEnemyWeak), c.tip) << c.typed;
+        EXPECT_EQ(m_main->tabs()->tab(commands::kStatements)->showsProblem(), c.problem) << c.typed;
     }
 }
 
 // One key in two boxes: both say so, and both clear when one is changed.
 TEST_F(HintsInWindowTest, TwoBoxesWithOneKey) {
     m_main = start();
-    type(2, "F1");  // Statements → "Enemy Weak!"
-    type(32, "F1"); // Global → "Great Shot!"
-    EXPECT_EQ(box(2)->toolTip(), "F1\nF1 is also on Global \u2192 \"Great Shot!\"; the game keeps the later "
-                                 "box, so this one binds nothing.");
-    EXPECT_EQ(box(32)->toolTip(), "F1\nF1 is also on Statements \u2192 \"Enemy Weak!\"; this box wins.");
-    EXPECT_TRUE(box(2)->showsProblem());
-    EXPECT_FALSE(box(32)->showsProblem()) << "the later box works";
-    EXPECT_TRUE(m_main->tabs()->tab(0)->showsProblem());
-    EXPECT_FALSE(m_main->tabs()->tab(4)->showsProblem());
+    type(kEnemyWeak, "F1");
+    type(kGreatShot, "F1");
+    EXPECT_EQ(box(kEnemyWeak)->toolTip(),
+              "F1\nF1 is also on Global \u2192 \"Great Shot!\"; the game keeps the later "
+              "box, so this one binds nothing.");
+    EXPECT_EQ(box(kGreatShot)->toolTip(),
+              "F1\nF1 is also on Statements \u2192 \"Enemy Weak!\"; this box wins.");
+    EXPECT_TRUE(box(kEnemyWeak)->showsProblem());
+    EXPECT_FALSE(box(kGreatShot)->showsProblem()) << "the later box works";
+    EXPECT_TRUE(m_main->tabs()->tab(commands::kStatements)->showsProblem());
+    EXPECT_FALSE(m_main->tabs()->tab(commands::kGlobal)->showsProblem());
     // Letter case does not make another key.
-    type(2, "f1");
-    EXPECT_TRUE(box(2)->showsProblem());
-    type(32, "F2");
-    EXPECT_EQ(box(2)->toolTip(), "f1");
-    EXPECT_EQ(box(32)->toolTip(), "F2");
-    EXPECT_FALSE(box(2)->showsProblem());
-    EXPECT_FALSE(m_main->tabs()->tab(0)->showsProblem());
+    type(kEnemyWeak, "f1");
+    EXPECT_TRUE(box(kEnemyWeak)->showsProblem());
+    type(kGreatShot, "F2");
+    EXPECT_EQ(box(kEnemyWeak)->toolTip(), "f1");
+    EXPECT_EQ(box(kGreatShot)->toolTip(), "F2");
+    EXPECT_FALSE(box(kEnemyWeak)->showsProblem());
+    EXPECT_FALSE(m_main->tabs()->tab(commands::kStatements)->showsProblem());
 }
 
 // Stored keys show their hints from the start, on tabs not shown too.
 TEST_F(HintsInWindowTest, StoredKeysAndHiddenTabs) {
-    writeBytes(iniPath(), "[Talk]\r\nThanks=Esc\r\n");
+    writeBytes(iniPath(), "[Talk]\r\nThanks=Esc\r\n[Class]\r\nI'm a Medic=F13\r\n");
     m_main = start();
-    EXPECT_TRUE(box(24)->showsProblem());
-    EXPECT_EQ(box(24)->toolTip(),
+    const int medicClass = boxOf("Class", "I'm a Medic");
+    EXPECT_TRUE(box(kThanks)->showsProblem());
+    EXPECT_EQ(box(kThanks)->toolTip(),
               "Esc\nThe game has no key named \"Esc\", and Escape cannot be bound: it opens the "
               "game's menu.");
-    EXPECT_TRUE(m_main->tabs()->tab(3)->showsProblem());
+    EXPECT_TRUE(box(medicClass)->showsProblem());
+    EXPECT_EQ(box(medicClass)->toolTip(), "F13\nF13 works in iortcw only.");
+    for (int tab = 0; tab < commands::kTabCount; ++tab)
+        EXPECT_EQ(m_main->tabs()->tab(tab)->showsProblem(), tab == commands::kTalk || tab == commands::kClass)
+            << commands::kTabCaptions[tab];
     EXPECT_EQ(m_main->tabs()->currentIndex(), 0);
 }
 
 // Hints never stop a Save; they follow its first line.
 TEST_F(HintsInWindowTest, SaveListsTheBoxesThatWillNotWork) {
     m_main = start();
-    type(1, "F5");
+    type(kPathCleared, "F5");
     messages.clear();
     QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
     EXPECT_EQ(messages, QStringList{"File Created"});
-    type(2, "numpad1");
-    type(9, "F13");
+    type(kEnemyWeak, "numpad1");
+    type(kMedic, "F13");
     messages.clear();
     QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1);
@@ -129,12 +144,13 @@ TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
     writeBytes(homeMain + "/wolfconfig_mp.cfg",
                "unbindall\r\nbind w \"+forward\"\r\nbind F5 \"vsay_team Medic\"\r\n");
     m_main = start();
-    type(1, "w");
-    EXPECT_EQ(box(1)->toolTip(), "w\nIn the game, w is bound to +forward; Save's script takes it over.");
-    EXPECT_FALSE(box(1)->showsProblem()) << "the box works: it takes the key over";
-    type(9, "F5");
-    EXPECT_EQ(box(9)->toolTip(), "F5") << "a voice chat on the key is no conflict";
-    type(9, "F6");
+    type(kPathCleared, "w");
+    EXPECT_EQ(box(kPathCleared)->toolTip(),
+              "w\nIn the game, w is bound to +forward; Save's script takes it over.");
+    EXPECT_FALSE(box(kPathCleared)->showsProblem()) << "the box works: it takes the key over";
+    type(kMedic, "F5");
+    EXPECT_EQ(box(kMedic)->toolTip(), "F5") << "a voice chat on the key is no conflict";
+    type(kMedic, "F6");
     messages.clear();
     QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1);

@@ -15,9 +15,24 @@
 #include <QTest>
 
 using namespace talvane;
+using talvane::test::boxOf;
 using talvane::test::writeBytes;
 
 namespace {
+
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
+constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
+constexpr int kAllClear = boxOf("Statements", "All Clear");
+constexpr int kIncoming = boxOf("Statements", "Incoming");
+constexpr int kFireInTheHole = boxOf("Statements", "Fire in the hole!");
+constexpr int kImOnDefense = boxOf("Statements", "I'm on defense");
+constexpr int kImAttacking = boxOf("Statements", "I'm attacking");
+constexpr int kTakingFire = boxOf("Statements", "Taking Fire!");
+constexpr int kMedic = boxOf("Requests", "Medic!");
+constexpr int kAmmo = boxOf("Requests", "Ammo!");
+constexpr int kINeedBackup = boxOf("Requests", "I need backup!");
+constexpr int kNeedAEngineer = boxOf("Requests", "Need a Engineer!");
+constexpr int kCoverMe = boxOf("Requests", "Cover me!");
 
 class KeyBoxTest : public talvane::test::GuiTest {
 protected:
@@ -34,10 +49,10 @@ protected:
                     marked << i;
         return marked;
     }
-    void type(int number, const QString& text) {
-        box(number)->setFocus();
-        box(number)->selectAll();
-        QTest::keyClicks(box(number), text);
+    void type(int index, const QString& text) {
+        box(index)->setFocus();
+        box(index)->selectAll();
+        QTest::keyClicks(box(index), text);
     }
 };
 
@@ -62,8 +77,8 @@ TEST_F(KeyBoxTest, KeypadTranslationFollowsTheFlag) {
             QFile::remove(iniPath());
         else
             stores::settings::write("Options", "ini", c.flag, iniPath());
-        type(4, c.typed);
-        EXPECT_EQ(box(4)->text(), c.result) << c.flag << " " << c.typed;
+        type(kIncoming, c.typed);
+        EXPECT_EQ(box(kIncoming)->text(), c.result) << c.flag << " " << c.typed;
         EXPECT_EQ(marks(), c.marked) << c.flag << " " << c.typed;
         unloadAll();
         QFile::remove(iniPath());
@@ -82,8 +97,8 @@ TEST_F(KeyBoxTest, EveryKeypadCharacterMarksItsKeypadKey) {
     for (const auto& [typed, spoken] : keys) {
         if (KeyboardWindow* keyboard = program().keyboardWindow())
             keyboard->close();
-        type(3, typed);
-        EXPECT_NE(box(3)->text(), typed) << typed << " is translated";
+        type(kAllClear, typed);
+        EXPECT_NE(box(kAllClear)->text(), typed) << typed << " is translated";
         const QList<int> marked = marks();
         ASSERT_EQ(marked.size(), 1) << typed;
         EXPECT_EQ(program().keyboardWindow()->button(marked[0])->accessibleName(), spoken) << typed;
@@ -93,102 +108,102 @@ TEST_F(KeyBoxTest, EveryKeypadCharacterMarksItsKeypadKey) {
 TEST_F(KeyBoxTest, PastedTextIsTakenWhole) {
     start();
     QApplication::clipboard()->setText("12");
-    box(2)->setFocus();
-    box(2)->paste();
-    EXPECT_EQ(box(2)->text(), "12");
+    box(kEnemyWeak)->setFocus();
+    box(kEnemyWeak)->paste();
+    EXPECT_EQ(box(kEnemyWeak)->text(), "12");
     EXPECT_TRUE(marks().isEmpty());
     QApplication::clipboard()->setText("sixteen chars!!!");
-    box(3)->paste();
-    EXPECT_EQ(box(3)->text(), "") << "a paste that does not fit is refused whole";
+    box(kAllClear)->paste();
+    EXPECT_EQ(box(kAllClear)->text(), "") << "a paste that does not fit is refused whole";
 }
 
 TEST_F(KeyBoxTest, NoLineBreakOrControlCharacterGetsIn) {
     start();
-    box(2)->setFocus();
-    QTest::keyClicks(box(2), "f5");
+    box(kEnemyWeak)->setFocus();
+    QTest::keyClicks(box(kEnemyWeak), "f5");
     for (const char* pasted : {"\nquit", "a\r\nb", "\t", "x\x01"}) {
         QApplication::clipboard()->setText(pasted);
-        box(2)->paste();
-        EXPECT_EQ(box(2)->text(), QString("f5")) << "pasted " << pasted;
+        box(kEnemyWeak)->paste();
+        EXPECT_EQ(box(kEnemyWeak)->text(), QString("f5")) << "pasted " << pasted;
     }
     // A stored value holding one loads as it is, and can still be edited away.
     unloadAll();
     writeBytes(iniPath(), "[Statements]\r\nEnemy Weak!=a\tb\r\n");
     start();
-    ASSERT_EQ(box(2)->text(), "a\tb");
-    box(2)->setFocus();
-    box(2)->end(false);
-    QTest::keyClick(box(2), Qt::Key_Backspace);
-    QTest::keyClick(box(2), Qt::Key_Backspace);
-    EXPECT_EQ(box(2)->text(), "a");
+    ASSERT_EQ(box(kEnemyWeak)->text(), "a\tb");
+    box(kEnemyWeak)->setFocus();
+    box(kEnemyWeak)->end(false);
+    QTest::keyClick(box(kEnemyWeak), Qt::Key_Backspace);
+    QTest::keyClick(box(kEnemyWeak), Qt::Key_Backspace);
+    EXPECT_EQ(box(kEnemyWeak)->text(), "a");
 }
 
 TEST_F(KeyBoxTest, TypingOverTheTranslatedNameGivesItAgain) {
     start();
-    type(1, "1");
-    ASSERT_EQ(box(1)->text(), "kp_end");
-    type(1, "1");
-    EXPECT_EQ(box(1)->text(), "kp_end");
+    type(kPathCleared, "1");
+    ASSERT_EQ(box(kPathCleared)->text(), "kp_end");
+    type(kPathCleared, "1");
+    EXPECT_EQ(box(kPathCleared)->text(), "kp_end");
 }
 
 TEST_F(KeyBoxTest, StoredBareDigitLoadsUntranslated) {
     writeBytes(iniPath(), "[Options]\r\nini=1\r\n[Statements]\r\nPath Cleared=1\r\n");
     start();
-    EXPECT_EQ(box(1)->text(), "1");
+    EXPECT_EQ(box(kPathCleared)->text(), "1");
     EXPECT_EQ(marks(), QList<int>{17});
     EXPECT_EQ(stores::settings::read("Options", "ini", "", iniPath()), "1");
     // Typed again over itself while editing, it is a keystroke like any other.
-    type(1, "1");
-    EXPECT_EQ(box(1)->text(), "kp_end");
+    type(kPathCleared, "1");
+    EXPECT_EQ(box(kPathCleared)->text(), "kp_end");
 }
 
 TEST_F(KeyBoxTest, EveryPrefixThatIsAKeyIsMarked) {
     start();
-    type(5, "space");
+    type(kFireInTheHole, "space");
     EXPECT_EQ(marks(), (QList<int>{60, 79}));
-    type(6, "del");
+    type(kImOnDefense, "del");
     EXPECT_EQ(marks(), (QList<int>{49, 59, 60, 79}));
 }
 
 TEST_F(KeyBoxTest, ClearingMarksNothingAndKeepsTheOldMark) {
     start();
-    type(7, "q");
-    box(7)->clear();
-    EXPECT_EQ(box(7)->text(), "");
+    type(kImAttacking, "q");
+    box(kImAttacking)->clear();
+    EXPECT_EQ(box(kImAttacking)->text(), "");
     EXPECT_EQ(marks(), QList<int>{45});
 }
 
 TEST_F(KeyBoxTest, FocusSelectsTheWholeText) {
     start();
-    box(8)->assign("kp_leftarrow");
+    box(kTakingFire)->assign("kp_leftarrow");
     QApplication::setActiveWindow(program().mainWindow());
-    box(8)->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(box(8)->selectionStart(), 0);
-    EXPECT_EQ(box(8)->selectedText().size(), 12);
-    QTest::keyClicks(box(8), "q");
-    EXPECT_EQ(box(8)->text(), "q");
-    box(9)->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(box(9)->selectionStart(), -1) << "an empty box has nothing to select";
+    box(kTakingFire)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box(kTakingFire)->selectionStart(), 0);
+    EXPECT_EQ(box(kTakingFire)->selectedText().size(), 12);
+    QTest::keyClicks(box(kTakingFire), "q");
+    EXPECT_EQ(box(kTakingFire)->text(), "q");
+    box(kMedic)->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(box(kMedic)->selectionStart(), -1) << "an empty box has nothing to select";
     // A click that brings the focus keeps the whole text selected.
-    box(10)->assign("F5");
-    QTest::mouseClick(box(10), Qt::LeftButton, {}, QPoint(2, 5));
-    EXPECT_EQ(box(10)->selectedText(), "F5");
+    box(kAmmo)->assign("F5");
+    QTest::mouseClick(box(kAmmo), Qt::LeftButton, {}, QPoint(2, 5));
+    EXPECT_EQ(box(kAmmo)->selectedText(), "F5");
 }
 
 TEST_F(KeyBoxTest, FifteenCharactersTypedAtMost) {
     start();
-    type(11, "abcdefghijklmnop");
-    EXPECT_EQ(box(11)->text(), "abcdefghijklmno");
+    type(kINeedBackup, "abcdefghijklmnop");
+    EXPECT_EQ(box(kINeedBackup)->text(), "abcdefghijklmno");
     // A longer stored text is kept, may shrink, but does not grow.
     const QString forty(40, QLatin1Char('w'));
-    box(12)->assign(forty);
-    EXPECT_EQ(box(12)->text(), forty);
-    box(12)->setFocus();
-    box(12)->end(false);
-    QTest::keyClick(box(12), Qt::Key_A);
-    EXPECT_EQ(box(12)->text(), forty);
-    QTest::keyClick(box(12), Qt::Key_Backspace);
-    EXPECT_EQ(box(12)->text(), QString(39, QLatin1Char('w')));
+    box(kNeedAEngineer)->assign(forty);
+    EXPECT_EQ(box(kNeedAEngineer)->text(), forty);
+    box(kNeedAEngineer)->setFocus();
+    box(kNeedAEngineer)->end(false);
+    QTest::keyClick(box(kNeedAEngineer), Qt::Key_A);
+    EXPECT_EQ(box(kNeedAEngineer)->text(), forty);
+    QTest::keyClick(box(kNeedAEngineer), Qt::Key_Backspace);
+    EXPECT_EQ(box(kNeedAEngineer)->text(), QString(39, QLatin1Char('w')));
 }
 
 TEST_F(KeyBoxTest, ClosingTheKeyboardDiscardsItsMarks) {
@@ -200,7 +215,7 @@ TEST_F(KeyBoxTest, ClosingTheKeyboardDiscardsItsMarks) {
     keyboard->close();
     EXPECT_FALSE(main->showKeyboardItem()->isChecked());
     EXPECT_EQ(program().keyboardWindow(), nullptr);
-    type(13, "g");
+    type(kCoverMe, "g");
     ASSERT_NE(program().keyboardWindow(), nullptr);
     EXPECT_FALSE(program().keyboardWindow()->isVisible());
     EXPECT_EQ(marks(), QList<int>{57});

@@ -12,9 +12,12 @@
 #include <QSet>
 
 using namespace talvane;
+using talvane::test::boxOf;
 using talvane::test::readBytes;
 
 namespace {
+
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 
 class KeyboardTest : public talvane::test::GuiTest {
 protected:
@@ -26,8 +29,8 @@ protected:
     // Runs a name through a box's pipeline with the editing flag off, so it is not translated.
     void check(const QString& name) {
         stores::settings::setEditingFlag(false, m_main->keys().settingsFile());
-        box(1)->assign(QString());
-        box(1)->assign(name);
+        box(kPathCleared)->assign(QString());
+        box(kPathCleared)->assign(name);
     }
     MainWindow* m_main = nullptr;
 };

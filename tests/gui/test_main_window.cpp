@@ -18,11 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 using namespace talvane;
+using talvane::test::boxOf;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
@@ -41,18 +43,23 @@ TEST_F(MainWindowTest, StartsWithTheStoredFolderAndKeys) {
                           "taking fire=F5\r\n[Commands]\r\nDisarm dynamite=x\r\nDisarm dynmite=y\r\n"
                           "[Talk]\r\nYes=t\r\n[Global]\r\nYes=g\r\n");
     MainWindow* main = start();
-    EXPECT_EQ(main->windowTitle(), "Talvane 0.1.25");
+    EXPECT_EQ(main->windowTitle(), QString("Talvane ") + kVersionText);
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(main->keys().gameFolder(), game());
     EXPECT_FALSE(main->keys().autoLoad());
     EXPECT_EQ(main->keys().settingsFile(), game() + "\\main\\Talvane.ini");
-    EXPECT_EQ(box(1)->text(), "1") << "the flag was reset before loading";
-    EXPECT_EQ(box(8)->text(), "F5");
-    EXPECT_EQ(box(21)->text(), "y");
-    EXPECT_EQ(box(22)->text(), "t");
-    EXPECT_EQ(box(27)->text(), "g");
-    EXPECT_EQ(box(2)->text(), "");
+    // A file of an earlier version, without the Class section: those boxes stay empty, as every other.
+    const QMap<int, QString> loaded = {
+        {boxOf("Statements", "Path Cleared"), "1"},  // in small letters; the flag was reset before loading
+        {boxOf("Statements", "Taking Fire!"), "F5"}, // stored as "Taking Fire"
+        {boxOf("Commands", "Disarm dynamite"), "y"}, // stored as "Disarm dynmite"
+        {boxOf("Talk", "Yes (Team)"), "t"},          // "Yes" on Talk...
+        {boxOf("Global", "Yes (Global)"), "g"},      // ...and on Global
+    };
+    for (int i = 0; i < commands::kBoxCount; ++i)
+        EXPECT_EQ(box(i)->text(), loaded.value(i))
+            << commands::kCatalogue[i].section() << " " << commands::kCatalogue[i].caption;
     EXPECT_EQ(ini("Options", "ini"), "1");
     EXPECT_FALSE(main->showKeyboardItem()->isChecked());
     EXPECT_TRUE(main->showKeyboardItem()->isEnabled()) << "the menu opens and closes the keyboard";
@@ -103,7 +110,7 @@ TEST_F(MainWindowTest, FirstStartOpensTheFolderDialog) {
     EXPECT_TRUE(program().folderDialog()->isVisible());
     EXPECT_EQ(main->keys().gameFolder(), std::nullopt);
     EXPECT_EQ(main->keys().settingsFile(), "Label40\\main\\Talvane.ini");
-    for (int i = 1; i <= commands::kBoxCount; ++i)
+    for (int i = 0; i < commands::kBoxCount; ++i)
         EXPECT_EQ(box(i)->text(), "");
     EXPECT_FALSE(QFile::exists(iniPath()));
 }
@@ -147,23 +154,35 @@ TEST_F(MainWindowTest, ALongStoredValueSurvivesLoadAndStore) {
     const QString forty(40, QLatin1Char('w'));
     writeBytes(iniPath(), "[Requests]\r\nMedic!=" + forty.toLatin1() + "\r\n");
     MainWindow* main = start();
-    EXPECT_EQ(box(9)->text(), forty);
+    EXPECT_EQ(box(boxOf("Requests", "Medic!"))->text(), forty);
     QTest::mouseClick(main->saveButton(), Qt::LeftButton);
     EXPECT_EQ(ini("Requests", "Medic!"), forty);
 }
 
-TEST_F(MainWindowTest, SaveStoresAll39EntriesInOrder) {
+TEST_F(MainWindowTest, SaveStoresEveryEntryInOrderAndTheNextStartLoadsThem) {
     storeGamePath(game());
     writeBytes(iniPath(), "");
     MainWindow* main = start();
-    box(39)->assign("F9");
+    box(boxOf("Global", "Good Game"))->assign("F9");
+    box(boxOf("Class", "I'm a Medic"))->assign("F10");
     QTest::mouseClick(main->saveButton(), Qt::LeftButton);
     const QByteArray bytes = readBytes(iniPath());
     EXPECT_TRUE(bytes.startsWith("[Options]\r\nini=1\r\n[Statements]\r\nPath Cleared=\r\nEnemy Weak!=\r\n"));
     EXPECT_TRUE(bytes.contains("[Commands]\r\nFollow me!=\r\n"));
     EXPECT_TRUE(bytes.contains("Disarm dynmite=\r\n[Talk]\r\nYes=\r\nNo=\r\n"));
-    EXPECT_TRUE(bytes.endsWith("Hold Fire=\r\nGood Game=F9\r\n"));
-    EXPECT_EQ(bytes.count("=\r\n"), 38) << "38 empty entries and Good Game";
+    EXPECT_TRUE(
+        bytes.endsWith("Hold Fire=\r\nGood Game=F9\r\n[Class]\r\nI'm a Soldier=\r\nI'm a Medic=F10\r\n"
+                       "I'm an Engineer=\r\nI'm a Lieutenant=\r\n"))
+        << bytes;
+    EXPECT_EQ(bytes.count("=\r\n"), commands::kBoxCount - 2) << "every other box is stored empty";
+
+    unloadAll();
+    start();
+    for (int i = 0; i < commands::kBoxCount; ++i)
+        EXPECT_EQ(box(i)->text(), i == boxOf("Global", "Good Game")    ? "F9"
+                                  : i == boxOf("Class", "I'm a Medic") ? "F10"
+                                                                       : "")
+            << commands::kCatalogue[i].section() << " " << commands::kCatalogue[i].caption;
 }
 
 TEST_F(MainWindowTest, LayoutNamesAndFocusOrder) {
@@ -171,30 +190,35 @@ TEST_F(MainWindowTest, LayoutNamesAndFocusOrder) {
     MainWindow* main = start();
     auto* tabs = main->findChild<TabControl*>("tabs");
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->count(), 5);
-    EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(tabs->tab(4)->text(), "Global");
-    EXPECT_NE(tabs->tab(0)->y(), tabs->tab(3)->y()) << "two header rows";
     EXPECT_EQ(main->centralWidget()->size(), QSize(451, 375));
-    for (int i = 1; i <= commands::kBoxCount; ++i) {
-        auto* label = main->findChild<QLabel*>(QStringLiteral("caption%1").arg(i));
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), commands::kCatalogue[i - 1].caption);
-        EXPECT_EQ(label->buddy(), box(i));
+    ASSERT_EQ(tabs->count(), commands::kTabCount);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    // Three headers to a row, all of one size: Statements, Requests, Commands; Talk, Global, Class.
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_EQ(tabs->tab(i)->size(), tabs->tab(0)->size()) << i;
+        EXPECT_EQ(tabs->tab(i)->pos(), QPoint(i % 3 * tabs->tab(0)->width(), i / 3 * tabs->tab(0)->height()))
+            << i;
+    }
+    EXPECT_EQ(tabs->tab(5)->text(), "Class");
+    EXPECT_EQ(tabs->pageOffset(), 2 * tabs->tab(0)->height()) << "two header rows";
+    EXPECT_LE(tabs->tab(5)->geometry().right(), tabs->width());
+    for (int i = 0; i < commands::kBoxCount; ++i) {
+        QLabel* label = nullptr;
+        for (QLabel* each : main->findChildren<QLabel*>())
+            if (each->buddy() == box(i))
+                label = each;
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_EQ(label->text(), commands::kCatalogue[i].caption);
         EXPECT_EQ(box(i)->accessibleName(), label->text());
         EXPECT_EQ(box(i)->size(), QSize(49, 19));
         EXPECT_LE(label->x() + label->width(), box(i)->x()) << "label " << i << " runs into its box";
-        EXPECT_EQ(box(i)->parentWidget(), tabs->page(commands::kCatalogue[i - 1].tab));
+        EXPECT_EQ(box(i)->parentWidget(), tabs->page(commands::kCatalogue[i].tab));
     }
-    EXPECT_EQ(box(35)->x(), 296);
-    EXPECT_EQ(box(39)->y(), box(31)->y());
-    QWidget* w = tabs;
-    for (int i = 1; i <= 8; ++i) {
-        w = w->nextInFocusChain();
-        while (!w->isVisible() || w->focusPolicy() == Qt::NoFocus)
-            w = w->nextInFocusChain();
-        EXPECT_EQ(w, box(i));
-    }
+    EXPECT_EQ(box(boxOf("Global", "Welcome"))->x(), 296);
+    EXPECT_EQ(box(boxOf("Global", "Good Game"))->y(), box(boxOf("Global", "Bye"))->y());
+    // The Class tab's four rows stand where the first four of Statements do.
+    for (int row = 0; row < commands::boxCountOf(commands::kClass); ++row)
+        EXPECT_EQ(box(commands::firstBoxOf(commands::kClass) + row)->geometry(), box(row)->geometry()) << row;
     QStringList menus;
     for (QAction* menu : main->menuBar()->actions()) {
         menus << menu->text();
@@ -203,10 +227,23 @@ TEST_F(MainWindowTest, LayoutNamesAndFocusOrder) {
     }
     EXPECT_EQ(menus,
               (QStringList{"Options", "Set RTCW Dir...", "Show Keyboard", "Help", "Help...", "About..."}));
-    // Ctrl+Tab moves to the next tab from inside it.
+    // On every tab, Tab runs from the tab control through the tab's boxes in order to Save.
     QApplication::setActiveWindow(main);
-    box(1)->setFocus();
-    QTest::keyClick(box(1), Qt::Key_Tab, Qt::ControlModifier);
+    for (int tab = 0; tab < commands::kTabCount; ++tab) {
+        QTest::mouseClick(tabs->tab(tab), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), tabs);
+        for (int i = commands::firstBoxOf(tab); i < commands::firstBoxOf(tab) + commands::boxCountOf(tab);
+             ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), box(i)) << commands::kCatalogue[i].caption;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), main->saveButton()) << commands::kTabCaptions[tab];
+    }
+    // Ctrl+Tab moves to the next tab from inside it.
+    QTest::mouseClick(tabs->tab(0), Qt::LeftButton);
+    box(0)->setFocus();
+    QTest::keyClick(box(0), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 1);
 }
 

@@ -72,14 +72,14 @@ QString descriptionOf(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
-// The main window's arrangement in small: five tabs, three to a row, boxes of the main window's size.
+// The main window's arrangement in small: its tabs, three to a row, boxes of the main window's size.
 class Scene {
 public:
     Scene() : m_host(std::make_unique<QWidget>()) {
         m_host->resize(tw(6015) + 20, tw(2700));
         m_tabs = new TabControl(3, tw(295), m_host.get());
         m_tabs->setGeometry(10, 10, tw(6015), tw(2400));
-        for (const char* caption : {"Statements", "Requests", "Commands", "Talk", "Global"})
+        for (const char* caption : commands::kTabCaptions)
             m_tabs->addTab(QString::fromLatin1(caption));
         const char* texts[] = {"F5", "Esc", "numpad1", "A"};
         for (int i = 0; i < 4; ++i) {

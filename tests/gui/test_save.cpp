@@ -1,5 +1,6 @@
 // Save from the main window: the script, the hook, the messages, then the keys stored.
 #include "GuiSupport.h"
+#include "core/commands/Catalogue.h"
 #include "core/stores/Settings.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 using namespace talvane;
+using talvane::test::boxOf;
 using talvane::test::FixedClock;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
@@ -21,6 +23,7 @@ using talvane::test::writeBytes;
 namespace {
 
 const QByteArray kExec = "\r\nexec Kestrune.cfg\r\n";
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 
 class SaveTest : public talvane::test::GuiTest {
 protected:
@@ -47,24 +50,27 @@ private:
     FixedClock m_clock;
 };
 
-// A player's 39 keys, typed tab by tab (the 14 keypad characters among them,
-// translated as typing translates them), and the two files the game and the
-// next start read, compared whole with checked-in copies.
+// What a player types, box by box in catalogue order, tab by tab (the 14 keypad
+// characters among them, translated as typing translates them), and the two
+// files the game and the next start read, compared whole with checked-in copies.
+// The Class boxes stay empty: the script is the one earlier versions wrote for
+// the same keys, and the settings file holds the Class section's entries empty.
 TEST_F(SaveTest, TypedKeysGiveExactlyTheseFiles) {
-    const char* typed[39] = {"1",  "2",  "3",  "4",   "5",   "6",   "7",     "8",     "9",  "0",
-                             "-",  "+",  "/",  ".",   "F1",  "F2",  "F3",    "F4",    "F5", "F6",
-                             "F7", "F8", "F9", "F10", "F11", "F12", "q",     "w",     "e",  "r",
-                             "t",  "y",  "u",  "i",   "o",   "p",   "space", "\"1\"", ";"};
-    for (int number = 1; number <= 39; ++number) {
-        if (!box(number)->isVisible()) {
-            int tab = 0;
-            while (m_main->tabs()->page(tab) != box(number)->parentWidget())
-                ++tab;
-            QTest::mouseClick(m_main->tabs()->tab(tab), Qt::LeftButton);
-        }
-        ASSERT_TRUE(box(number)->isVisible()) << number;
-        QTest::mouseClick(box(number), Qt::LeftButton);
-        QTest::keyClicks(box(number), typed[number - 1]);
+    const char* typed[] = {
+        "1",  "2",  "3",   "4",   "5",   "6",  "7",  "8",                                  // Statements
+        "9",  "0",  "-",   "+",   "/",   ".",  "F1",                                       // Requests
+        "F2", "F3", "F4",  "F5",  "F6",  "F7",                                             // Commands
+        "F8", "F9", "F10", "F11", "F12",                                                   // Talk
+        "q",  "w",  "e",   "r",   "t",   "y",  "u",  "i", "o", "p", "space", "\"1\"", ";", // Global
+        "",   "",   "",    "",                                                             // Class
+    };
+    static_assert(std::size(typed) == commands::kBoxCount, "a key, or nothing, for every box");
+    for (int i = 0; i < commands::kBoxCount; ++i) {
+        if (!box(i)->isVisible())
+            QTest::mouseClick(m_main->tabs()->tab(commands::kCatalogue[i].tab), Qt::LeftButton);
+        ASSERT_TRUE(box(i)->isVisible()) << i;
+        QTest::mouseClick(box(i), Qt::LeftButton);
+        QTest::keyClicks(box(i), typed[i]);
     }
     save();
     EXPECT_EQ(messages, QStringList{"File Created"});
@@ -77,22 +83,24 @@ TEST_F(SaveTest, NothingFilled) {
     EXPECT_EQ(readBytes(script()), kScriptHeader);
     EXPECT_EQ(messages, QStringList{"File Created"});
     const QByteArray ini = readBytes(iniPath());
-    EXPECT_EQ(ini.count("=\r\n"), 39);
+    EXPECT_EQ(ini.count("=\r\n"), commands::kBoxCount);
     EXPECT_TRUE(ini.contains("[Global]\r\nYes=\r\nNo=\r\nEnemy Weak=\r\n"));
     EXPECT_FALSE(QFile::exists(autoexec()));
 }
 
 TEST_F(SaveTest, FilledBoxesThenStoredKeys) {
-    box(1)->assign("kp_end");
-    box(39)->assign("F5");
-    box(12)->assign(" ");
+    box(kPathCleared)->assign("kp_end");
+    box(boxOf("Global", "Good Game"))->assign("F5");
+    box(boxOf("Requests", "Need a Engineer!"))->assign(" ");
+    box(boxOf("Class", "I'm an Engineer"))->assign("F6");
     save();
     EXPECT_EQ(readBytes(script()),
               kScriptHeader + "Bind kp_end \"vsay_team PathCleared\"\r\nBind   \"vsay_team NeedEngineer\"\r\n"
-                              "Bind F5 \"vsay GoodGame\"\r\n");
+                              "Bind F5 \"vsay GoodGame\"\r\nBind F6 \"vsay_team IamEngineer\"\r\n");
     EXPECT_EQ(stores::settings::read("Statements", "Path Cleared", "", iniPath()), "kp_end");
     EXPECT_EQ(stores::settings::read("Requests", "Need a Engineer!", "", iniPath()), " ");
     EXPECT_EQ(stores::settings::read("Global", "Good Game", "", iniPath()), "F5");
+    EXPECT_EQ(stores::settings::read("Class", "I'm an Engineer", "", iniPath()), "F6");
 }
 
 TEST_F(SaveTest, AutoLoadOnlyWhenChosen) {
@@ -122,7 +130,7 @@ TEST_F(SaveTest, MissingMainFolderChangesNothing) {
 TEST_F(SaveTest, ReadOnlyScriptIsNamedAndKept) {
     writeBytes(script(), "old binds\r\n");
     QFile::setPermissions(script(), QFileDevice::ReadOwner);
-    box(1)->assign("q");
+    box(kPathCleared)->assign("q");
     const QByteArray iniBefore = readBytes(iniPath());
     save();
     ASSERT_EQ(messages.size(), 1);
@@ -137,7 +145,7 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
     chooseGameFolder(game(), true);
     writeBytes(autoexec(), "exec other.cfg\r\n");
     QFile::setPermissions(autoexec(), QFileDevice::ReadOwner);
-    box(1)->assign("q");
+    box(kPathCleared)->assign("q");
     save();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n")) << messages[0].toStdString();
@@ -150,7 +158,7 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
 
     // When storing fails too, that is said after the hook's message.
     QFile::setPermissions(iniPath(), QFileDevice::ReadOwner);
-    box(1)->assign("w");
+    box(kPathCleared)->assign("w");
     save();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n"));
@@ -158,13 +166,14 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
 }
 
 TEST_F(SaveTest, AKeyNameTheGameCannotReadSavesNothing) {
-    box(1)->assign("q");
+    box(kPathCleared)->assign("q");
     save();
     chooseGameFolder(game(), true);
     const QByteArray scriptBefore = readBytes(script()), iniBefore = readBytes(iniPath());
-    QTest::mouseClick(m_main->tabs()->tab(1), Qt::LeftButton); // Requests
-    QTest::mouseClick(box(11), Qt::LeftButton);
-    QTest::keyClicks(box(11), "k;quit");
+    const int backup = boxOf("Requests", "I need backup!");
+    QTest::mouseClick(m_main->tabs()->tab(commands::kRequests), Qt::LeftButton);
+    QTest::mouseClick(box(backup), Qt::LeftButton);
+    QTest::keyClicks(box(backup), "k;quit");
     save();
     EXPECT_EQ(messages,
               QStringList{QString::fromUtf8(
@@ -174,8 +183,8 @@ TEST_F(SaveTest, AKeyNameTheGameCannotReadSavesNothing) {
     EXPECT_EQ(readBytes(iniPath()), iniBefore);
     EXPECT_FALSE(QFile::exists(autoexec()));
     // A lone semicolon binds the semicolon key by its name and is remembered as typed.
-    box(11)->selectAll();
-    QTest::keyClicks(box(11), ";");
+    box(backup)->selectAll();
+    QTest::keyClicks(box(backup), ";");
     save();
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_TRUE(readBytes(script()).endsWith("Bind SEMICOLON \"vsay_team NeedBackup\"\r\n"));
@@ -210,11 +219,10 @@ namespace {
 class SavePlacesTest : public SaveTest {
 protected:
     // Types into a box as a player does: its tab's header, the box, the keys.
-    void type(int number, const char* text) {
-        for (int tab = 0; !box(number)->isVisible(); ++tab)
-            QTest::mouseClick(m_main->tabs()->tab(tab), Qt::LeftButton);
-        QTest::mouseClick(box(number), Qt::LeftButton);
-        QTest::keyClicks(box(number), text);
+    void type(int index, const char* text) {
+        QTest::mouseClick(m_main->tabs()->tab(commands::kCatalogue[index].tab), Qt::LeftButton);
+        QTest::mouseClick(box(index), Qt::LeftButton);
+        QTest::keyClicks(box(index), text);
     }
     static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 };
@@ -228,7 +236,7 @@ TEST_F(SavePlacesTest, TheHookLandsInTheHomeFoldersAutoexec) {
     const QString homeMain = windows ? roots.documents + "/RTCW/main" : roots.home + "/.wolf/main";
     writeBytes(homeMain + "/autoexec.cfg", "seta r_gamma \"1.2\"");
     chooseGameFolder(game(), true);
-    type(9, "F6");
+    type(boxOf("Requests", "Medic!"), "F6");
     save();
     EXPECT_EQ(messages, QStringList{"File Created\n\nAlso written, so that the game runs the new keys:\n" +
                                     native(homeMain) + ": autoexec.cfg"});
@@ -247,7 +255,7 @@ TEST_F(SavePlacesTest, AMainFolderKeepsItsSpelling) {
     writeBytes(windowsGame + "/WolfMP.exe", "");
     QDir().mkpath(windowsGame + "/Main");
     chooseGameFolder(windowsGame, true);
-    type(9, "F6");
+    type(boxOf("Requests", "Medic!"), "F6");
     save();
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_EQ(readBytes(windowsGame + "/Main/Kestrune.cfg"),

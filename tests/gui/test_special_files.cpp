@@ -15,12 +15,15 @@
 #include <sys/stat.h>
 
 using namespace talvane;
+using talvane::test::boxOf;
 using talvane::test::FixedClock;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
+
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 
 class SpecialFilesTest : public talvane::test::GuiTest {
 protected:
@@ -56,7 +59,7 @@ TEST_F(SpecialFilesTest, APipeForTheHookIsRefusedAndTheKeysKept) {
     makeFifo(autoexec());
     MainWindow* main = start();
     chooseGameFolder(game(), true);
-    box(1)->assign("q");
+    box(kPathCleared)->assign("q");
     save(main);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n\n" + named(autoexec()))) << messages[0];
@@ -107,9 +110,9 @@ TEST_F(SpecialFilesTest, APipeForTheSettingsIsNamedOnceAtStartAndNeverRead) {
               QStringList{"Keys not loaded\n\n" + named(iniPath()) +
                           " could not be read: it is not an ordinary file. Talvane leaves it as it is."});
     messages.clear();
-    box(1)->setFocus();
-    QTest::keyClicks(box(1), "1");
-    EXPECT_EQ(box(1)->text(), "1") << "the editing flag cannot be read, so nothing is translated";
+    box(kPathCleared)->setFocus();
+    QTest::keyClicks(box(kPathCleared), "1");
+    EXPECT_EQ(box(kPathCleared)->text(), "1") << "the editing flag cannot be read, so nothing is translated";
     EXPECT_TRUE(messages.isEmpty()) << "keystrokes stay silent";
     save(main);
     ASSERT_EQ(messages.size(), 2);

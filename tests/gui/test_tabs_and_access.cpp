@@ -1,6 +1,7 @@
 // The tab control as a player uses it, with the mouse and the keyboard, and
 // what a screen reader is told about the tabs and the windows.
 #include "GuiSupport.h"
+#include "core/commands/Catalogue.h"
 #include "gui/AboutBox.h"
 #include "gui/FolderDialog.h"
 #include "gui/HelpWindow.h"
@@ -57,7 +58,12 @@ protected:
 
 TEST_F(TabsAndAccessTest, AClickedHeaderIsDrawnSelectedAsTheKeyboardDrawsIt) {
     // Each tab in turn, then the one already selected, then back.
-    for (int tab : {1, 2, 3, 4, 4, 0, 3}) {
+    ASSERT_EQ(m_tabs->count(), commands::kTabCount);
+    QList<int> order;
+    for (int tab = 1; tab < m_tabs->count(); ++tab)
+        order << tab;
+    order << m_tabs->count() - 1 << 0 << 3;
+    for (int tab : order) {
         // What the keyboard leaves on screen for this tab...
         m_tabs->setFocus();
         QTest::keyClick(m_tabs, Qt::Key_Home);
@@ -83,7 +89,8 @@ TEST_F(TabsAndAccessTest, ScreenReadersHearAPageTabListAndCanSwitchPages) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->role(), QAccessible::PageTabList);
     EXPECT_EQ(list->text(QAccessible::Name), "Tabs");
-    const QStringList captions{"Statements", "Requests", "Commands", "Talk", "Global"};
+    const QStringList captions{"Statements", "Requests", "Commands", "Talk", "Global", "Class"};
+    ASSERT_EQ(m_tabs->count(), captions.size());
     for (int i = 0; i < m_tabs->count(); ++i) {
         QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(m_tabs->tab(i));
         EXPECT_EQ(tab->role(), QAccessible::PageTab);
@@ -93,12 +100,13 @@ TEST_F(TabsAndAccessTest, ScreenReadersHearAPageTabListAndCanSwitchPages) {
         EXPECT_EQ(tab->actionInterface()->actionNames(),
                   QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QAccessible::queryAccessibleInterface(m_tabs->tab(3))
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(visiblePages(), QList<int>{3});
-    EXPECT_EQ(selectedForScreenReaders(), QList<int>{3});
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(m_tabs->tab(3))->state().selectable);
+    for (int tab : {3, int(commands::kClass)}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_tabs->tab(tab));
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(visiblePages(), QList<int>{tab});
+        EXPECT_EQ(selectedForScreenReaders(), QList<int>{tab});
+        EXPECT_TRUE(face->state().selectable);
+    }
 }
 
 TEST_F(TabsAndAccessTest, EveryWindowIsAWindowNamedByItsCaption) {
@@ -108,9 +116,11 @@ TEST_F(TabsAndAccessTest, EveryWindowIsAWindowNamedByItsCaption) {
     chooseMenuItem("helpItem");
     chooseMenuItem("aboutItem");
     chooseMenuItem("setGameFolderItem");
-    const std::pair<QWidget*, const char*> windows[] = {
-        {program().mainWindow(), "Talvane 0.1.25"},     {program().keyboardWindow(), "KeyBoard"},
-        {program().helpWindow(), "Help Using Talvane"}, {program().aboutBox(), "About Talvane"},
+    const std::pair<QWidget*, QString> windows[] = {
+        {program().mainWindow(), "Talvane " + QString(kVersionText)},
+        {program().keyboardWindow(), "KeyBoard"},
+        {program().helpWindow(), "Help Using Talvane"},
+        {program().aboutBox(), "About Talvane"},
         {program().folderDialog(), "RTCW Options"},
     };
     for (const auto& [window, caption] : windows) {

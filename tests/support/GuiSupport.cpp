@@ -54,8 +54,8 @@ MainWindow* GuiTest::start() {
     return m_program->mainWindow();
 }
 
-KeyBox* GuiTest::box(int number) const {
-    return m_program->mainWindow()->box(number - 1);
+KeyBox* GuiTest::box(int index) const {
+    return m_program->mainWindow()->box(index);
 }
 
 void GuiTest::chooseMenuItem(const char* item) const {

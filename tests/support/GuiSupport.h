@@ -29,7 +29,8 @@ protected:
     // unless it stays hidden for the folder dialog.
     MainWindow* start();
     Program& program() const { return *m_program; }
-    KeyBox* box(int number) const; // the loaded main window's boxes, 1 to 39
+    // The loaded main window's box with this catalogue index: box(boxOf("Requests", "Medic!")).
+    KeyBox* box(int index) const;
     // Triggers one of the main window's menu items, named by its object name.
     void chooseMenuItem(const char* item) const;
     // Options → Set RTCW Dir..., the folder opened in the list, "Auto Load Radio CFG"

@@ -1,17 +1,25 @@
 #pragma once
 
+#include "core/commands/Catalogue.h"
 #include "core/game/Installations.h"
 #include "platform/Clock.h"
+#include "talvane/version.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 // Readable failure output for Qt's text types: bytes as C-style escapes.
 inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
@@ -45,6 +53,36 @@ inline std::ostream& operator<<(std::ostream& os, const QByteArray& bytes) {
 }
 
 namespace talvane::test {
+
+// A box as the player finds it: the tab it stands on and its caption (captions
+// repeat across tabs, as "Thanks" on Talk and on Global). Gives its catalogue
+// index, the one numbering of boxes in every test: 0 is the first box of the
+// first tab, commands::kBoxCount - 1 the last box of the last tab. A name that is no box
+// does not compile where the index is a constant, and throws (failing the test) elsewhere.
+constexpr int boxOf(std::string_view tab, std::string_view caption) {
+    for (int box = 0; box < commands::kBoxCount; ++box)
+        if (tab == commands::kCatalogue[box].section() && caption == commands::kCatalogue[box].caption)
+            return box;
+    throw std::invalid_argument("no box \"" + std::string(caption) + "\" on the tab \"" + std::string(tab) +
+                                '"');
+}
+
+// Every box has a name of its own.
+constexpr bool everyBoxNamedOnce() {
+    for (int box = 0; box < commands::kBoxCount; ++box)
+        if (boxOf(commands::kCatalogue[box].section(), commands::kCatalogue[box].caption) != box)
+            return false;
+    return true;
+}
+static_assert(everyBoxNamedOnce(), "two boxes on one tab share a caption");
+
+// Every box's text, as Save and the hints take them: empty but for these boxes.
+inline QStringList boxTexts(std::initializer_list<std::pair<int, QString>> filled) {
+    QStringList texts(commands::kBoxCount);
+    for (const auto& [box, text] : filled)
+        texts[box] = text;
+    return texts;
+}
 
 QByteArray readBytes(const QString& path);
 
@@ -97,8 +135,9 @@ public:
 };
 
 // The bind script's first five lines under FixedClock.
-inline const QByteArray kScriptHeader = "// File Created with Talvane by Pellwright\r\n// Version 0.1.25\r\n"
-                                        "// 3:07:45 PM 3/17/2002\r\n\r\n\r\n";
+inline const QByteArray kScriptHeader =
+    QByteArray("// File Created with Talvane by Pellwright\r\n// Version ") + kVersionText +
+    "\r\n// 3:07:45 PM 3/17/2002\r\n\r\n\r\n";
 
 inline constexpr int kNoChildProcess = -2;
 

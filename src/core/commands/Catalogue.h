@@ -7,8 +7,8 @@
 // tab. Adding a command is one row here; everything else counts the rows.
 namespace talvane::commands {
 
-inline constexpr std::array<const char*, 5> kTabCaptions = {"Statements", "Requests", "Commands", "Talk",
-                                                            "Global"};
+inline constexpr auto kTabCaptions =
+    std::to_array<const char*>({"Statements", "Requests", "Commands", "Talk", "Global", "Class"});
 inline constexpr int kTabCount = int(kTabCaptions.size());
 
 struct CatalogueRow {
@@ -20,7 +20,7 @@ struct CatalogueRow {
     constexpr const char* section() const { return kTabCaptions[tab]; }
 };
 
-enum Tab { kStatements, kRequests, kCommands, kTalk, kGlobal };
+enum Tab { kStatements, kRequests, kCommands, kTalk, kGlobal, kClass };
 
 // The entry names keep their historic spellings ("Disarm dynmite", "Taking
 // Fire" without its "!"): settings files written by every earlier version use them.
@@ -66,6 +66,12 @@ inline constexpr auto kCatalogue = [] {
         {"Sorry", kGlobal, "Sorry", "vsay Sorry"},
         {"Hold Fire", kGlobal, "Hold Fire", "vsay HoldYourFire"},
         {"Good Game", kGlobal, "Good Game", "vsay GoodGame"},
+        // The game's own quick-message menu sends the one that fits the player's
+        // class; no console command does that, so each of these names its class.
+        {"I'm a Soldier", kClass, "I'm a Soldier", "vsay_team IamSoldier"},
+        {"I'm a Medic", kClass, "I'm a Medic", "vsay_team IamMedic"},
+        {"I'm an Engineer", kClass, "I'm an Engineer", "vsay_team IamEngineer"},
+        {"I'm a Lieutenant", kClass, "I'm a Lieutenant", "vsay_team IamLieutenant"},
     });
 }();
 

@@ -19,7 +19,8 @@ constexpr quint32 kMaxRegistryTextBytes = 32 * 1024;
 } // namespace
 
 QByteArray steamUninstallKey() {
-    return QByteArrayLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\Steam App ") + steam::kGameAppId;
+    return QByteArrayLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\Steam App ") +
+           game::steam::kGameAppId;
 }
 
 QString join(const QString& folder, const QString& name) {

@@ -22,6 +22,8 @@ using console::Engine;
 using console::NeverRuns;
 using console::Reading;
 using console::Verdict;
+using talvane::test::boxOf;
+using talvane::test::boxTexts;
 using talvane::test::FixtureNames;
 using talvane::test::fixtureNames;
 using talvane::test::readBytes;
@@ -333,12 +335,9 @@ TEST(GameKeys, NameTablesMatchTheReference) {
         EXPECT_FALSE(console::readWord(it.key(), Engine::Original).bindsAKey()) << it.key();
 }
 
-QStringList boxes(std::initializer_list<std::pair<int, QString>> filled) {
-    QStringList texts(commands::kBoxCount);
-    for (const auto& [index, text] : filled)
-        texts[index] = text;
-    return texts;
-}
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
+constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
+constexpr int kGreatShot = boxOf("Global", "Great Shot!");
 
 QStringList linesOf(const QString& text) {
     return hints::boxHints({text}).first().lines;
@@ -352,15 +351,14 @@ TEST(KeyHints, TheIssuesExamples) {
     EXPECT_EQ(linesOf("A"),
               QStringList{"In the original game (1.4) \"A\" never runs: letters arrive in lower "
                           "case. Write \"a\"."});
-    // Box 2 is Statements → "Enemy Weak!", box 32 Global → "Great Shot!".
-    const QList<hints::BoxHints> hints = hints::boxHints(boxes({{1, "F1"}, {31, "F1"}}));
-    EXPECT_EQ(hints[1].lines,
+    const QList<hints::BoxHints> hints = hints::boxHints(boxTexts({{kEnemyWeak, "F1"}, {kGreatShot, "F1"}}));
+    EXPECT_EQ(hints[kEnemyWeak].lines,
               QStringList{"F1 is also on Global \u2192 \"Great Shot!\"; the game keeps the later "
                           "box, so this one binds nothing."});
-    EXPECT_EQ(hints[31].lines,
+    EXPECT_EQ(hints[kGreatShot].lines,
               QStringList{"F1 is also on Statements \u2192 \"Enemy Weak!\"; this box wins."});
-    EXPECT_TRUE(hints[1].isProblem());
-    EXPECT_FALSE(hints[31].isProblem());
+    EXPECT_TRUE(hints[kEnemyWeak].isProblem());
+    EXPECT_FALSE(hints[kGreatShot].isProblem());
 }
 
 TEST(KeyHints, LinesForEachKindOfText) {
@@ -414,56 +412,69 @@ TEST(KeyHints, LinesForEachKindOfText) {
 
 TEST(KeyHints, DuplicatesPerEngine) {
     // "A" and "a" are one key in iortcw only; the original never runs "A" anyway.
-    QList<hints::BoxHints> hints = hints::boxHints(boxes({{0, "A"}, {29, "a"}}));
-    EXPECT_EQ(hints[0].lines,
+    const int hi = boxOf("Global", "Hi");
+    QList<hints::BoxHints> hints = hints::boxHints(boxTexts({{kPathCleared, "A"}, {hi, "a"}}));
+    EXPECT_EQ(hints[kPathCleared].lines,
               (QStringList{
                   "In the original game (1.4) \"A\" never runs: letters arrive in lower case. Write \"a\".",
                   "In iortcw \"A\" is the same key as \"a\" on Global \u2192 \"Hi\"; the game keeps the "
                   "later box, so this one binds nothing."}));
-    EXPECT_EQ(hints[29].lines,
+    EXPECT_EQ(hints[hi].lines,
               QStringList{"In iortcw \"a\" is the same key as \"A\" on Statements \u2192 \"Path "
                           "Cleared\"; this box wins."});
-    EXPECT_TRUE(hints[0].isProblem());
-    EXPECT_FALSE(hints[29].isProblem());
+    EXPECT_TRUE(hints[kPathCleared].isProblem());
+    EXPECT_FALSE(hints[hi].isProblem());
 
     // Spelled differently, one key in both engines.
-    hints = hints::boxHints(boxes({{0, "f1"}, {8, "F1"}}));
-    EXPECT_EQ(hints[0].lines,
+    const int medic = boxOf("Requests", "Medic!");
+    hints = hints::boxHints(boxTexts({{kPathCleared, "f1"}, {medic, "F1"}}));
+    EXPECT_EQ(hints[kPathCleared].lines,
               QStringList{"\"f1\" is the same key as \"F1\" on Requests \u2192 \"Medic!\"; the "
                           "game keeps the later box, so this one binds nothing."});
 
     // Three boxes: the earlier two name the box the game keeps; it names both.
-    hints = hints::boxHints(boxes({{0, "q"}, {8, "q"}, {15, "q"}}));
+    const int followMe = boxOf("Commands", "Follow me!");
+    hints = hints::boxHints(boxTexts({{kPathCleared, "q"}, {medic, "q"}, {followMe, "q"}}));
     const QString kept =
         "q is also on Commands \u2192 \"Follow me!\"; the game keeps the later box, so this one "
         "binds nothing.";
-    EXPECT_EQ(hints[0].lines, QStringList{kept});
-    EXPECT_EQ(hints[8].lines, QStringList{kept});
-    EXPECT_EQ(hints[15].lines,
+    EXPECT_EQ(hints[kPathCleared].lines, QStringList{kept});
+    EXPECT_EQ(hints[medic].lines, QStringList{kept});
+    EXPECT_EQ(hints[followMe].lines,
               QStringList{"q is also on Statements \u2192 \"Path Cleared\" and Requests \u2192 "
                           "\"Medic!\"; this box wins."});
 
     // Five boxes, mixed spellings: the winner names three and counts the rest.
-    hints = hints::boxHints(boxes({{0, "x"}, {1, "x"}, {2, "0x78"}, {3, "x"}, {4, "x"}}));
-    EXPECT_EQ(hints[4].lines,
+    const int fireInTheHole = boxOf("Statements", "Fire in the hole!");
+    hints = hints::boxHints(boxTexts({{kPathCleared, "x"},
+                                      {kEnemyWeak, "x"},
+                                      {boxOf("Statements", "All Clear"), "0x78"},
+                                      {boxOf("Statements", "Incoming"), "x"},
+                                      {fireInTheHole, "x"}}));
+    EXPECT_EQ(hints[fireInTheHole].lines,
               QStringList{"The same key is also on Statements \u2192 \"Path Cleared\", Statements "
                           "\u2192 \"Enemy Weak!\", Statements \u2192 \"All Clear\" and 1 more "
                           "box; this box wins."});
 
     // Keys that never run are not counted twice: their boxes already say so.
-    hints = hints::boxHints(boxes({{0, "ESCAPE"}, {1, "0x1b"}}));
-    EXPECT_EQ(hints[0].lines.size(), 1);
-    EXPECT_EQ(hints[1].lines.size(), 1);
+    hints = hints::boxHints(boxTexts({{kPathCleared, "ESCAPE"}, {kEnemyWeak, "0x1b"}}));
+    EXPECT_EQ(hints[kPathCleared].lines.size(), 1);
+    EXPECT_EQ(hints[kEnemyWeak].lines.size(), 1);
 
     // Fixing one box clears both.
-    hints = hints::boxHints(boxes({{1, "F1"}, {31, "F2"}}));
-    EXPECT_TRUE(hints[1].lines.isEmpty());
-    EXPECT_TRUE(hints[31].lines.isEmpty());
+    hints = hints::boxHints(boxTexts({{kEnemyWeak, "F1"}, {kGreatShot, "F2"}}));
+    EXPECT_TRUE(hints[kEnemyWeak].lines.isEmpty());
+    EXPECT_TRUE(hints[kGreatShot].lines.isEmpty());
 }
 
 TEST(KeyHints, TabsWithProblems) {
-    const QList<bool> tabs = hints::tabsWithProblems(hints::boxHints(boxes({{0, "Esc"}, {31, "F1"}})));
-    EXPECT_EQ(tabs, (QList<bool>{true, false, false, false, false}));
+    // Escape on Statements, a key that works on Global, a name the game lacks on Class.
+    const QList<bool> tabs = hints::tabsWithProblems(hints::boxHints(
+        boxTexts({{kPathCleared, "Esc"}, {kGreatShot, "F1"}, {boxOf("Class", "I'm a Medic"), "numpad1"}})));
+    QList<bool> expected(commands::kTabCount, false);
+    expected[commands::kStatements] = true;
+    expected[commands::kClass] = true;
+    EXPECT_EQ(tabs, expected);
 }
 
 TEST(KeyHints, HintTextLayout) {
@@ -481,7 +492,10 @@ TEST(KeyHints, HintTextLayout) {
 
 TEST(KeyHints, NotWorkingLines) {
     const QList<hints::BoxHints> hints =
-        hints::boxHints(boxes({{0, "Esc"}, {1, "F1"}, {31, "F1"}, {5, "F5"}}));
+        hints::boxHints(boxTexts({{kPathCleared, "Esc"},
+                                  {kEnemyWeak, "F1"},
+                                  {kGreatShot, "F1"},
+                                  {boxOf("Statements", "I'm on defense"), "F5"}}));
     EXPECT_EQ(save::notWorkingLines(hints),
               (QStringList{
                   "Statements \u2192 \"Path Cleared\": The game has no key named \"Esc\", and Escape cannot "
@@ -524,7 +538,7 @@ TEST(KeyHints, MessageLayout) {
         << text;
 }
 
-// Any text a box can hold, 39 boxes of it: no crash, and quick.
+// Any text a box can hold, in every box: no crash, and quick.
 TEST(KeyHints, OddAndLongTexts) {
     const QString samples[] = {
         QString(2047, QLatin1Char('x')),

@@ -7,8 +7,13 @@
 #include <QStringList>
 
 using namespace talvane;
+using talvane::test::boxOf;
 
 namespace {
+
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
+constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
+constexpr int kIncoming = boxOf("Statements", "Incoming");
 
 class KeySetTest : public talvane::test::TempFolders {
 protected:
@@ -16,7 +21,8 @@ protected:
         TempFolders::SetUp();
         m_keys.startWith(game());
         QObject::connect(&m_keys, &keys::KeySet::keyChanged, [this](int box, const QString& text) {
-            events << QStringLiteral("changed %1 %2").arg(box).arg(text);
+            events << QStringLiteral("changed %1 %2")
+                          .arg(QLatin1String(commands::kCatalogue[box].caption), text);
         });
         QObject::connect(&m_keys, &keys::KeySet::keyNamed,
                          [this](const QString& name) { events << QStringLiteral("named ") + name; });
@@ -41,48 +47,49 @@ TEST_F(KeySetTest, ChangesAndNamesInTheOrderOfTheBoxPipeline) {
         QStringList events;
     };
     const Case cases[] = {
-        {true, "1", {"changed 3 1", "changed 3 kp_end", "named kp_end", "named kp_end"}},
-        {true, "3", {"changed 3 3", "changed 3 KP_PGDN", "named KP_PGDN", "named KP_PGDN"}},
-        {true, "12", {"changed 3 12", "named 12"}},
-        {true, "*", {"changed 3 *", "named *"}},
-        {false, "1", {"changed 3 1", "named 1"}},
-        {true, "", {"changed 3 ", "named "}},
+        {true, "1", {"changed Incoming 1", "changed Incoming kp_end", "named kp_end", "named kp_end"}},
+        {true, "3", {"changed Incoming 3", "changed Incoming KP_PGDN", "named KP_PGDN", "named KP_PGDN"}},
+        {true, "12", {"changed Incoming 12", "named 12"}},
+        {true, "*", {"changed Incoming *", "named *"}},
+        {false, "1", {"changed Incoming 1", "named 1"}},
+        {true, "", {"changed Incoming ", "named "}},
     };
     for (const Case& c : cases) {
-        m_keys.setKey(3, QStringLiteral("start"));
+        m_keys.setKey(kIncoming, QStringLiteral("start"));
         ASSERT_TRUE(stores::settings::setEditingFlag(c.editing, iniPath()).ok());
         events.clear();
-        m_keys.setKey(3, QString::fromLatin1(c.text));
+        m_keys.setKey(kIncoming, QString::fromLatin1(c.text));
         EXPECT_EQ(events, c.events) << c.text << (c.editing ? " (editing)" : "");
     }
 }
 
 TEST_F(KeySetTest, TheSameTextChangesNothing) {
     ASSERT_TRUE(stores::settings::setEditingFlag(true, iniPath()).ok());
-    m_keys.setKey(0, QStringLiteral("1"));
+    m_keys.setKey(kPathCleared, QStringLiteral("1"));
     events.clear();
-    m_keys.setKey(0, QStringLiteral("kp_end"));
+    m_keys.setKey(kPathCleared, QStringLiteral("kp_end"));
     EXPECT_TRUE(events.isEmpty()) << events.join(QStringLiteral(" | "));
-    EXPECT_EQ(m_keys.key(0), "kp_end");
+    EXPECT_EQ(m_keys.key(kPathCleared), "kp_end");
 }
 
 // Typing over a selection reports a change even when the text comes out the
 // same: a stored "1" typed again while editing becomes the keypad key.
 TEST_F(KeySetTest, AChangeToTheSameTextRunsThePipeline) {
-    m_keys.setKey(0, QStringLiteral("1"));
+    m_keys.setKey(kPathCleared, QStringLiteral("1"));
     ASSERT_TRUE(stores::settings::setEditingFlag(true, iniPath()).ok());
     events.clear();
-    m_keys.changeKey(0, QStringLiteral("1"));
-    EXPECT_EQ(events, QStringList({"changed 0 1", "changed 0 kp_end", "named kp_end", "named kp_end"}));
+    m_keys.changeKey(kPathCleared, QStringLiteral("1"));
+    EXPECT_EQ(events, QStringList({"changed Path Cleared 1", "changed Path Cleared kp_end", "named kp_end",
+                                   "named kp_end"}));
 }
 
 // The flag is read from the file at every change: another running Talvane may switch it.
 TEST_F(KeySetTest, TheEditingFlagIsReadAtEveryChange) {
-    m_keys.setKey(0, QStringLiteral("1"));
-    EXPECT_EQ(m_keys.key(0), "1");
+    m_keys.setKey(kPathCleared, QStringLiteral("1"));
+    EXPECT_EQ(m_keys.key(kPathCleared), "1");
     ASSERT_TRUE(stores::settings::setEditingFlag(true, iniPath()).ok());
-    m_keys.setKey(1, QStringLiteral("1"));
-    EXPECT_EQ(m_keys.key(1), "kp_end");
+    m_keys.setKey(kEnemyWeak, QStringLiteral("1"));
+    EXPECT_EQ(m_keys.key(kEnemyWeak), "kp_end");
 }
 
 // A folder chosen during the run is Save's at once, while the settings file

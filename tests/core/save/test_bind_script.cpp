@@ -9,6 +9,8 @@
 #include <QStringList>
 
 using namespace talvane;
+using talvane::test::boxOf;
+using talvane::test::boxTexts;
 using talvane::test::FixedClock;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
@@ -16,14 +18,7 @@ using talvane::test::writeBytes;
 
 namespace {
 
-QStringList boxes(std::initializer_list<std::pair<int, QString>> filled) {
-    QStringList keys;
-    for (int i = 0; i < 39; ++i)
-        keys << QString();
-    for (const auto& [number, text] : filled)
-        keys[number - 1] = text;
-    return keys;
-}
+constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 
 TEST(BindScript, LinesInBoxOrder) {
     struct Case {
@@ -32,19 +27,33 @@ TEST(BindScript, LinesInBoxOrder) {
         QByteArray lines;
     };
     const Case cases[] = {
-        {"no box filled", boxes({}), ""},
-        {"only Text39", boxes({{39, "F5"}}), "Bind F5 \"vsay GoodGame\"\r\n"},
-        {"a single space", boxes({{1, " "}}), "Bind   \"vsay_team PathCleared\"\r\n"},
-        {"a quoted digit", boxes({{9, "\"1\""}}), "Bind \"1\" \"vsay_team Medic\"\r\n"},
-        {"15 characters whole", boxes({{2, "abcdefghijklmno"}}),
+        {"no box filled", boxTexts({}), ""},
+        {"only Good Game", boxTexts({{boxOf("Global", "Good Game"), "F5"}}), "Bind F5 \"vsay GoodGame\"\r\n"},
+        {"a single space", boxTexts({{kPathCleared, " "}}), "Bind   \"vsay_team PathCleared\"\r\n"},
+        {"a quoted digit", boxTexts({{boxOf("Requests", "Medic!"), "\"1\""}}),
+         "Bind \"1\" \"vsay_team Medic\"\r\n"},
+        {"15 characters whole", boxTexts({{boxOf("Statements", "Enemy Weak!"), "abcdefghijklmno"}}),
          "Bind abcdefghijklmno \"vsay_team EnemyWeak\"\r\n"},
-        {"same key twice", boxes({{3, "x"}, {1, "x"}}),
+        {"same key twice", boxTexts({{boxOf("Statements", "All Clear"), "x"}, {kPathCleared, "x"}}),
          "Bind x \"vsay_team PathCleared\"\r\nBind x \"vsay_team AllClear\"\r\n"},
-        {"Global tab speaks globally", boxes({{27, "F5"}, {29, "a"}, {35, "b"}, {37, "c"}, {38, "d"}}),
+        {"Global tab speaks globally",
+         boxTexts({{boxOf("Global", "Yes (Global)"), "F5"},
+                   {boxOf("Global", "Enemy Weak (Global)"), "a"},
+                   {boxOf("Global", "Welcome"), "b"},
+                   {boxOf("Global", "Sorry"), "c"},
+                   {boxOf("Global", "Hold Fire"), "d"}}),
          "Bind F5 \"vsay Affirmative\"\r\nBind a \"vsay EnemyWeak\"\r\nBind b \"vsay Welcome\"\r\n"
          "Bind c \"vsay Sorry\"\r\nBind d \"vsay HoldYourFire\"\r\n"},
-        {"Talk tab stays with the team", boxes({{22, "y"}, {26, "s"}}),
+        {"Talk tab stays with the team",
+         boxTexts({{boxOf("Talk", "Yes (Team)"), "y"}, {boxOf("Talk", "Sorry"), "s"}}),
          "Bind y \"vsay_team Affirmative\"\r\nBind s \"vsay_team Sorry\"\r\n"},
+        {"Class tab: each box one class, to the team",
+         boxTexts({{boxOf("Class", "I'm a Lieutenant"), "F4"},
+                   {boxOf("Class", "I'm an Engineer"), "F3"},
+                   {boxOf("Class", "I'm a Medic"), "F2"},
+                   {boxOf("Class", "I'm a Soldier"), "F1"}}),
+         "Bind F1 \"vsay_team IamSoldier\"\r\nBind F2 \"vsay_team IamMedic\"\r\n"
+         "Bind F3 \"vsay_team IamEngineer\"\r\nBind F4 \"vsay_team IamLieutenant\"\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(save::bindScriptText(c.keys, "3:07:45 PM", "3/17/2002"), kScriptHeader + c.lines) << c.name;
@@ -54,14 +63,15 @@ class BindScriptFiles : public talvane::test::TempFolders {};
 
 TEST_F(BindScriptFiles, ReplacesTheScriptEachTime) {
     const FixedClock clock;
-    ASSERT_TRUE(save::writeBindScript(game(), boxes({{1, "kp_end"}}), clock).ok());
-    ASSERT_TRUE(save::writeBindScript(game(), boxes({{2, "q"}}), clock).ok());
+    ASSERT_TRUE(save::writeBindScript(game(), boxTexts({{kPathCleared, "kp_end"}}), clock).ok());
+    ASSERT_TRUE(
+        save::writeBindScript(game(), boxTexts({{boxOf("Statements", "Enemy Weak!"), "q"}}), clock).ok());
     EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"),
               kScriptHeader + "Bind q \"vsay_team EnemyWeak\"\r\n");
     // A folder text ending in a separator is used as it stands.
-    ASSERT_TRUE(save::writeBindScript(game() + "/", boxes({}), clock).ok());
+    ASSERT_TRUE(save::writeBindScript(game() + "/", boxTexts({}), clock).ok());
     EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), kScriptHeader);
-    EXPECT_EQ(save::writeBindScript(root() + "/nowhere", boxes({}), clock).error,
+    EXPECT_EQ(save::writeBindScript(root() + "/nowhere", boxTexts({}), clock).error,
               platform::FileError::PathNotFound);
 }
 
@@ -103,7 +113,7 @@ TEST_F(BindScriptFiles, HookAppendsTheExecLineOnce) {
 // the exact line the game reads for it.
 TEST_F(BindScriptFiles, KeyNamesTheGameCannotReadRefuseTheSave) {
     const FixedClock clock;
-    const QString command = QString::fromLatin1(commands::kCatalogue[0].command);
+    const QString command = QString::fromLatin1(commands::kCatalogue[kPathCleared].command);
     const auto line = [&command](const QString& key) {
         return QString("Bind " + key + " \"" + command + "\"\r\n").toLatin1();
     };
@@ -153,7 +163,8 @@ TEST_F(BindScriptFiles, KeyNamesTheGameCannotReadRefuseTheSave) {
     const QString script = mainFolder() + "/Kestrune.cfg";
     for (const Case& c : cases) {
         QFile::remove(script);
-        const save::Outcome outcome = save::writeScript(game(), true, boxes({{1, c.text}}), clock);
+        const save::Outcome outcome =
+            save::writeScript(game(), true, boxTexts({{kPathCleared, c.text}}), clock);
         if (c.problem.isEmpty()) {
             // Written; what the game then does with the key is the message's later lines.
             EXPECT_EQ(outcome.message.split('\n').first(), "File Created") << c.text;
@@ -174,7 +185,12 @@ TEST_F(BindScriptFiles, KeyNamesTheGameCannotReadRefuseTheSave) {
     }
     // The first box that fails is named, by its tab and caption.
     QFile::remove(script);
-    EXPECT_EQ(save::writeScript(game(), false, boxes({{39, "k;quit"}, {38, "a b"}, {1, "q"}}), clock).message,
+    EXPECT_EQ(save::writeScript(game(), false,
+                                boxTexts({{boxOf("Global", "Good Game"), "k;quit"},
+                                          {boxOf("Global", "Hold Fire"), "a b"},
+                                          {kPathCleared, "q"}}),
+                                clock)
+                  .message,
               QString::fromUtf8("Global \u2192 \"Hold Fire\": the key name \"a b\" ") + blank +
                   ". Nothing was saved.");
     EXPECT_FALSE(QFile::exists(script));

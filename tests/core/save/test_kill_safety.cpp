@@ -37,7 +37,7 @@ Version version(int n) {
 
 class KillSafety : public talvane::test::TempFolders {
 protected:
-    // One Save's writes: the script, the 39 keys, the game folder in the store.
+    // One Save's writes: the script, every box's key, the game folder in the store.
     void save(const Version& v) const {
         static const FixedClock clock;
         save::writeBindScript(game(), v.keys, clock);

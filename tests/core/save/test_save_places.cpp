@@ -21,9 +21,7 @@ const QByteArray kScript = kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n";
 class SavePlaces : public talvane::test::InstallationsTest {
 protected:
     static QStringList keys() {
-        QStringList keys(commands::kBoxCount);
-        keys[8] = "F6"; // Requests → Medic!
-        return keys;
+        return talvane::test::boxTexts({{talvane::test::boxOf("Requests", "Medic!"), "F6"}});
     }
     // A message as the player reads it: '@' stands for the test's folder, '/' for the separator.
     QString shown(QString message) const {
