@@ -2,6 +2,7 @@
 // on-screen keyboard, a name from a box's menu, and what Save makes of them.
 #include "GuiSupport.h"
 #include "core/KeyNames.h"
+#include "core/KeySet.h"
 #include "core/Settings.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
@@ -81,13 +82,13 @@ TEST_F(EnteringKeysTest, APressedKeyFillsTheBoxAndMarksItsCap) {
     EXPECT_EQ(box(1)->text(), "F5");
     ASSERT_NE(program().keyboardWindow(), nullptr);
     EXPECT_TRUE(program().keyboardWindow()->isMarked(capIndex("F5")));
-    EXPECT_EQ(m_main->keys().key(0), "F5");
+    EXPECT_EQ(program().keys()->key(0), "F5");
     // Typed keys undo as in any text box.
     clickBox(2);
     QTest::keyClicks(box(2), "q");
     QTest::keyClick(box(2), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box(2)->text(), "");
-    EXPECT_EQ(m_main->keys().key(1), "");
+    EXPECT_EQ(program().keys()->key(1), "");
 }
 
 TEST_F(EnteringKeysTest, ACapClickFillsTheBoxUsedLastOnTheShownTab) {

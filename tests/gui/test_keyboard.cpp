@@ -1,6 +1,7 @@
 // The keyboard window and its key map.
 #include "GuiSupport.h"
 #include "core/KeyNames.h"
+#include "core/KeySet.h"
 #include "core/Settings.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
@@ -25,7 +26,7 @@ protected:
     }
     // Runs a name through a box's pipeline with the editing flag off, so it is not translated.
     void check(const QString& name) {
-        settings::setEditingFlag(false, m_main->keys().settingsFile());
+        settings::setEditingFlag(false, program().keys()->settingsFile());
         box(1)->assign(QString());
         box(1)->assign(name);
     }

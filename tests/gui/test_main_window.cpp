@@ -1,6 +1,7 @@
 // The main window's start-up, shutdown and menus, through the real widgets.
 #include "GuiSupport.h"
 #include "core/Catalogue.h"
+#include "core/KeySet.h"
 #include "core/Settings.h"
 #include "gui/AboutBox.h"
 #include "gui/FolderDialog.h"
@@ -42,9 +43,9 @@ TEST_F(MainWindowTest, StartsWithTheStoredFolderAndKeys) {
     EXPECT_EQ(main->windowTitle(), "Talvane 0.1.25");
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(main->keys().gameFolder(), game());
-    EXPECT_FALSE(main->keys().autoLoad());
-    EXPECT_EQ(main->keys().settingsFile(), game() + "\\main\\Talvane.ini");
+    EXPECT_EQ(program().keys()->gameFolder(), game());
+    EXPECT_FALSE(program().keys()->autoLoad());
+    EXPECT_EQ(program().keys()->settingsFile(), game() + "\\main\\Talvane.ini");
     EXPECT_EQ(box(1)->text(), "1") << "the flag was reset before loading";
     EXPECT_EQ(box(8)->text(), "F5");
     EXPECT_EQ(box(21)->text(), "y");
@@ -99,8 +100,8 @@ TEST_F(MainWindowTest, FirstStartOpensTheFolderDialog) {
     EXPECT_EQ(messages, QStringList{"Please Select RTCW Directory"});
     ASSERT_NE(program().folderDialog(), nullptr);
     EXPECT_TRUE(program().folderDialog()->isVisible());
-    EXPECT_EQ(main->keys().gameFolder(), std::nullopt);
-    EXPECT_EQ(main->keys().settingsFile(), "Label40\\main\\Talvane.ini");
+    EXPECT_EQ(program().keys()->gameFolder(), std::nullopt);
+    EXPECT_EQ(program().keys()->settingsFile(), "Label40\\main\\Talvane.ini");
     for (int i = 1; i <= kBoxCount; ++i)
         EXPECT_EQ(box(i)->text(), "");
     EXPECT_FALSE(QFile::exists(iniPath()));
@@ -132,8 +133,8 @@ TEST_F(MainWindowTest, GamePathOfOtherTypes) {
                   0);
         platform::regCloseKey(key);
         messages.clear();
-        MainWindow* main = start();
-        EXPECT_EQ(main->keys().gameFolder(), c.folder) << c.value;
+        start();
+        EXPECT_EQ(program().keys()->gameFolder(), c.folder) << c.value;
         EXPECT_EQ(!messages.isEmpty(), c.dialog) << c.value;
         EXPECT_EQ(program().folderDialog() != nullptr, c.dialog) << c.value;
         unloadAll();
