@@ -55,7 +55,7 @@ Column columnOf(int tab, int row) {
 
 } // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(MainWindowModel& model) : m_keys(model.keys()), m_gameBindings(model.gameBindings()) {
     setUpWindow(this, "mainWindow", QStringLiteral("Talvane"), MinimiseButton::Yes);
 
     auto* client = new QWidget(this);
@@ -73,7 +73,7 @@ MainWindow::MainWindow() {
     connect(m_tabs, &TabControl::currentChanged, this, [this] { emit keyTargetChanged(keyTarget() >= 0); });
     connect(&m_keys, &keys::KeySet::keyChanged, this, &MainWindow::showKey);
     connect(&m_keys, &keys::KeySet::keyNamed, this, &MainWindow::nameKey);
-    connect(&m_keys, &keys::KeySet::gameFolderChanged, this, &MainWindow::readGameBindings);
+    connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::showHints);
 
     m_saveButton = new QPushButton(QStringLiteral("Save"), client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -252,13 +252,6 @@ void MainWindow::showHints() {
     const QList<bool> tabs = hints::tabsWithProblems(hints);
     for (int tab = 0; tab < commands::kTabCount; ++tab)
         m_tabs->setTabProblem(tab, tabs[tab]);
-}
-
-// The game's own bindings, from the config it wrote last for this folder:
-// read once a folder is set, never written.
-void MainWindow::readGameBindings() {
-    m_gameBindings = hints::bindingsFor(m_keys.gameFolder());
-    showHints();
 }
 
 void MainWindow::nameKey(const QString& name) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/game/GameConfig.h"
-#include "core/keys/KeySet.h"
+#include "MainWindowModel.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -15,22 +14,21 @@ namespace talvane {
 class KeyBox;
 class TabControl;
 
-// The main window: a key box for every command on its tab, Save, and the
+// The main window: a key box for every command on five tabs, Save, and the
 // menus. It shows and edits the player's keys (a keys::KeySet, which also holds the
-// run's game folder, auto-load choice and settings file); it asks the program
-// for every other window through its signals.
+// run's game folder, auto-load choice and settings file) and shows what the
+// game's own config binds; the program makes that model for it and keeps it
+// until the window is gone. It asks the program for every other window
+// through its signals.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow();
+    explicit MainWindow(MainWindowModel& model);
 
     // The start-up sequence, run once, after the program has connected the signals.
     void startUp();
     // Whether start-up left the window hidden for the game folder dialog.
     bool hiddenAtStart() const { return m_hiddenAtStart; }
-
-    keys::KeySet& keys() { return m_keys; }
-    const keys::KeySet& keys() const { return m_keys; }
 
     KeyBox* box(int index) const { return m_boxes.at(index); } // index 0 is the first box
     QAction* showKeyboardItem() const { return m_showKeyboardItem; }
@@ -74,11 +72,10 @@ private:
     void readGameFolder();
     void showKey(int box, const QString& text);
     void showHints();
-    void readGameBindings();
     void nameKey(const QString& name);
 
-    keys::KeySet m_keys;
-    game::Bindings m_gameBindings; // what the game's own config binds, read when the folder is set
+    keys::KeySet& m_keys;
+    const game::Bindings& m_gameBindings; // what the game's own config binds
     TabControl* m_tabs = nullptr;
     QList<KeyBox*> m_boxes;
     QPushButton* m_saveButton = nullptr;

@@ -5,10 +5,13 @@
 #include "HelpWindow.h"
 #include "KeyboardWindow.h"
 #include "MainWindow.h"
+#include "MainWindowModel.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace talvane {
 
@@ -22,10 +25,10 @@ void showModeless(QWidget* window) {
 
 } // namespace
 
-template <class W> bool WindowSlot<W>::load() {
+template <class W> template <class... Args> bool WindowSlot<W>::load(Args&&... args) {
     if (m_window)
         return false;
-    m_window = new W();
+    m_window = new W(std::forward<Args>(args)...);
     return true;
 }
 
@@ -48,6 +51,10 @@ Program::~Program() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+keys::KeySet* Program::keys() const {
+    return m_mainModel ? &m_mainModel->keys() : nullptr;
+}
+
 void Program::start() {
     MainWindow* main = loadMainWindow();
     if (!main->hiddenAtStart())
@@ -63,9 +70,12 @@ void Program::closeAll() {
 }
 
 MainWindow* Program::loadMainWindow() {
-    if (m_main.load()) {
+    if (!m_main.get()) {
+        // Every load starts afresh: no key, folder or binding of an earlier load is left.
+        m_mainModel = new MainWindowModel(this);
+        m_main.load(*m_mainModel);
         MainWindow* main = m_main.get();
-        connect(main, &MainWindow::closed, this, [this, main] { m_main.release(main); });
+        connect(main, &MainWindow::closed, this, [this, main] { releaseMainWindow(main); });
         connect(main, &MainWindow::keyNamed, this, &Program::markKey);
         connect(main, &MainWindow::keyboardWanted, this, &Program::showKeyboard);
         connect(main, &MainWindow::keyboardUnwanted, this, [this] { m_keyboard.unload(); });
@@ -81,6 +91,17 @@ MainWindow* Program::loadMainWindow() {
         main->startUp();
     }
     return m_main.get();
+}
+
+void Program::releaseMainWindow(MainWindow* main) {
+    if (m_main.get() != main)
+        return;
+    m_main.release(main);
+    // The window is deleted later and refers to its model until then: the
+    // model goes right after it, so the window never holds a dangling
+    // reference, and nothing the model reports can reach a deleted window.
+    MainWindowModel* model = std::exchange(m_mainModel, nullptr);
+    connect(main, &QObject::destroyed, this, [model] { delete model; });
 }
 
 void Program::showMainWindow() {
@@ -110,7 +131,7 @@ void Program::chooseGameFolder(const QString& current) {
 
 void Program::useChosenFolder(const QString& folder, bool autoLoad) {
     showMainWindow();
-    m_main.get()->keys().useGameFolder(folder, autoLoad);
+    m_mainModel->keys().useGameFolder(folder, autoLoad);
     m_folderDialog.unload();
 }
 
@@ -138,8 +159,8 @@ void Program::showKeyboard() {
     // one) marks the keys the boxes hold now, as one loaded at start-up does.
     const bool fresh = !m_keyboard.get();
     KeyboardWindow* keyboard = loadKeyboardWindow();
-    if (MainWindow* main = m_main.get(); fresh && main)
-        for (const QString& name : main->keys().keys())
+    if (fresh && m_mainModel)
+        for (const QString& name : m_mainModel->keys().keys())
             if (const int key = keyboard::keyboardKeyIndex(name); key >= 0)
                 keyboard->mark(key);
     showModeless(keyboard);

@@ -5,11 +5,16 @@
 
 namespace talvane {
 
+namespace keys {
+class KeySet;
+}
+
 class AboutBox;
 class FolderDialog;
 class HelpWindow;
 class KeyboardWindow;
 class MainWindow;
+class MainWindowModel;
 
 // One window of the program: created hidden on first use (load), shown
 // modeless, and closed (unload), which runs its close handler and destroys it.
@@ -18,7 +23,7 @@ class MainWindow;
 template <class W> class WindowSlot {
 public:
     W* get() const { return m_window; }
-    bool load(); // true when a new window was created
+    template <class... Args> bool load(Args&&... args); // true when a new window was created
     void unload();
     void release(W* window);
 
@@ -30,7 +35,8 @@ private:
 // connects them. The windows never reach each other; they ask through signals
 // and this object answers. It is not the main window's, because at a first
 // start and after Set Dir the game folder dialog outlives the main window and
-// starts it again.
+// starts it again. It also owns the model the main window shows and edits: each
+// load of the main window gets a new one, which goes when that window has gone.
 class Program : public QObject {
     Q_OBJECT
 public:
@@ -47,12 +53,15 @@ public:
     HelpWindow* helpWindow() const { return m_help.get(); }
     AboutBox* aboutBox() const { return m_about.get(); }
     KeyboardWindow* keyboardWindow() const { return m_keyboard.get(); }
+    // The player's keys the main window now loaded shows, or nullptr.
+    keys::KeySet* keys() const;
 
     // Closes every window.
     void closeAll();
 
 private:
     MainWindow* loadMainWindow();
+    void releaseMainWindow(MainWindow* main);
     void showMainWindow();
     FolderDialog* loadFolderDialog();
     KeyboardWindow* loadKeyboardWindow();
@@ -67,6 +76,7 @@ private:
     void closeHelperWindows();
 
     WindowSlot<MainWindow> m_main;
+    MainWindowModel* m_mainModel = nullptr; // the loaded main window's; a child of this object
     WindowSlot<FolderDialog> m_folderDialog;
     WindowSlot<HelpWindow> m_help;
     WindowSlot<AboutBox> m_about;

@@ -1,6 +1,7 @@
 // What only systems without a registry, or with symbolic links, can damage: a
 // settings file that is a link to nothing, and the registry store itself.
 #include "DamagedInput.h"
+#include "core/keys/KeySet.h"
 #include "gui/FolderDialog.h"
 #include "gui/Program.h"
 #include "gui/widgets/FolderList.h"
@@ -20,14 +21,14 @@ TEST_F(DamagedInputTest, DamagedRegistryStore) {
         damage(storePath(), kind);
         const QByteArray before = fingerprint(storePath());
         messages.clear();
-        MainWindow* main = start();
+        start();
         EXPECT_EQ(messages, QStringList{"Please Select RTCW Directory"}) << int(kind);
-        EXPECT_EQ(main->keys().gameFolder(), std::nullopt);
+        EXPECT_EQ(program().keys()->gameFolder(), std::nullopt);
         FolderDialog* dialog = program().folderDialog();
         ASSERT_TRUE(dialog->folderList()->setPath(game()).ok());
         messages.clear();
         QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton);
-        EXPECT_EQ(main->keys().gameFolder(), game()) << "the folder is used for the run";
+        EXPECT_EQ(program().keys()->gameFolder(), game()) << "the folder is used for the run";
         if (kind == Damage::Folder || kind == Damage::DanglingLink) {
             EXPECT_EQ(fingerprint(storePath()), before) << int(kind) << ": written over";
             ASSERT_EQ(messages.size(), 1) << int(kind);

@@ -88,13 +88,13 @@ TEST_F(EnteringKeysTest, APressedKeyFillsTheBoxAndMarksItsCap) {
     EXPECT_EQ(box(kPathCleared)->text(), "F5");
     ASSERT_NE(program().keyboardWindow(), nullptr);
     EXPECT_TRUE(program().keyboardWindow()->isMarked(capIndex("F5")));
-    EXPECT_EQ(m_main->keys().key(kPathCleared), "F5");
+    EXPECT_EQ(program().keys()->key(kPathCleared), "F5");
     // Typed keys undo as in any text box.
     clickBox(kEnemyWeak);
     QTest::keyClicks(box(kEnemyWeak), "q");
     QTest::keyClick(box(kEnemyWeak), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box(kEnemyWeak)->text(), "");
-    EXPECT_EQ(m_main->keys().key(kEnemyWeak), "");
+    EXPECT_EQ(program().keys()->key(kEnemyWeak), "");
 }
 
 TEST_F(EnteringKeysTest, ACapClickFillsTheBoxUsedLastOnTheShownTab) {

@@ -98,10 +98,10 @@ TEST_F(FolderDialogTest, SetDirStoresTheOpenedFolderNotTheHighlightedOne) {
     setDir(dialog);
     EXPECT_EQ(store(), "machine GamePath=" + native(game()).toLocal8Bit() + "\nmachine AutoLoad=No\n");
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->keys().gameFolder(), native(game()));
-    EXPECT_FALSE(main->keys().autoLoad());
+    EXPECT_EQ(program().keys()->gameFolder(), native(game()));
+    EXPECT_FALSE(program().keys()->autoLoad());
     EXPECT_EQ(program().folderDialog(), nullptr);
-    EXPECT_EQ(main->keys().settingsFile(), "Label40\\main\\Talvane.ini")
+    EXPECT_EQ(program().keys()->settingsFile(), "Label40\\main\\Talvane.ini")
         << "boxes and flag stay with the start-up's folder";
 }
 
@@ -113,7 +113,7 @@ TEST_F(FolderDialogTest, TickedAutoLoadHooksTheNextSave) {
     QTest::mouseClick(dialog->autoLoadBox(), Qt::LeftButton);
     ASSERT_TRUE(dialog->autoLoadBox()->isChecked());
     setDir(dialog);
-    EXPECT_TRUE(main->keys().autoLoad());
+    EXPECT_TRUE(program().keys()->autoLoad());
     EXPECT_TRUE(store().contains("machine AutoLoad=Yes"));
     QTest::mouseClick(main->saveButton(), Qt::LeftButton);
     EXPECT_EQ(readBytes(mainFolder() + "/autoexec.cfg"), "\r\nexec Kestrune.cfg\r\n");
@@ -121,7 +121,7 @@ TEST_F(FolderDialogTest, TickedAutoLoadHooksTheNextSave) {
     dialog = openFromMenu();
     EXPECT_FALSE(dialog->autoLoadBox()->isChecked());
     setDir(dialog);
-    EXPECT_FALSE(main->keys().autoLoad());
+    EXPECT_FALSE(program().keys()->autoLoad());
     EXPECT_TRUE(store().contains("machine AutoLoad=No"));
 }
 
@@ -131,19 +131,19 @@ TEST_F(FolderDialogTest, ADriveRootKeepsItsSeparator) {
     ASSERT_TRUE(dialog->folderList()->setPath(QDir::rootPath()).ok());
     EXPECT_EQ(dialog->folderList()->path(), native(QDir::rootPath()));
     setDir(dialog);
-    EXPECT_EQ(program().mainWindow()->keys().gameFolder(), native(QDir::rootPath()));
+    EXPECT_EQ(program().keys()->gameFolder(), native(QDir::rootPath()));
 }
 
 TEST_F(FolderDialogTest, TheCloseBoxStoresNothing) {
     storeGamePath(game());
     const QByteArray before = store();
-    MainWindow* main = start();
+    start();
     FolderDialog* dialog = openFromMenu();
     dialog->folderList()->setPath(root());
     dialog->close();
     EXPECT_EQ(store(), before);
-    EXPECT_EQ(main->keys().gameFolder(), game());
-    EXPECT_FALSE(main->keys().autoLoad());
+    EXPECT_EQ(program().keys()->gameFolder(), game());
+    EXPECT_FALSE(program().keys()->autoLoad());
 }
 
 TEST_F(FolderDialogTest, FirstStartEndsWhenTheDialogIsClosed) {
@@ -246,7 +246,7 @@ TEST_F(InstallationListTest, AClickOnAnInstallationOpensItsFolderForSetDir) {
     const QString clicked = windows ? roots.documents + "/RTCW" : wine;
     QDir().mkpath(clicked + "/mods");
 
-    MainWindow* main = start();
+    start();
     FolderDialog* dialog = program().folderDialog();
     ASSERT_NE(dialog, nullptr);
     const QRect folderFrame = dialog->findChild<QGroupBox*>("folderFrame")->geometry();
@@ -288,7 +288,7 @@ TEST_F(InstallationListTest, AClickOnAnInstallationOpensItsFolderForSetDir) {
     EXPECT_EQ(dialog->folderList()->path(), native(clicked));
     setDir(dialog);
     EXPECT_EQ(store(), "machine GamePath=" + native(clicked).toLocal8Bit() + "\nmachine AutoLoad=No\n");
-    EXPECT_EQ(main->keys().gameFolder(), native(clicked));
+    EXPECT_EQ(program().keys()->gameFolder(), native(clicked));
 }
 
 TEST_F(InstallationListTest, AnInstallationWhoseFolderIsGoneKeepsTheListWhereItWas) {

@@ -28,7 +28,7 @@ protected:
     }
     // Runs a name through a box's pipeline with the editing flag off, so it is not translated.
     void check(const QString& name) {
-        stores::settings::setEditingFlag(false, m_main->keys().settingsFile());
+        stores::settings::setEditingFlag(false, program().keys()->settingsFile());
         box(kPathCleared)->assign(QString());
         box(kPathCleared)->assign(name);
     }

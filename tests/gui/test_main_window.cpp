@@ -46,9 +46,9 @@ TEST_F(MainWindowTest, StartsWithTheStoredFolderAndKeys) {
     EXPECT_EQ(main->windowTitle(), QString("Talvane ") + kVersionText);
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(main->keys().gameFolder(), game());
-    EXPECT_FALSE(main->keys().autoLoad());
-    EXPECT_EQ(main->keys().settingsFile(), game() + "\\main\\Talvane.ini");
+    EXPECT_EQ(program().keys()->gameFolder(), game());
+    EXPECT_FALSE(program().keys()->autoLoad());
+    EXPECT_EQ(program().keys()->settingsFile(), game() + "\\main\\Talvane.ini");
     // A file of an earlier version, without the Class section: those boxes stay empty, as every other.
     const QMap<int, QString> loaded = {
         {boxOf("Statements", "Path Cleared"), "1"},  // in small letters; the flag was reset before loading
@@ -108,8 +108,8 @@ TEST_F(MainWindowTest, FirstStartOpensTheFolderDialog) {
     EXPECT_EQ(messages, QStringList{"Please Select RTCW Directory"});
     ASSERT_NE(program().folderDialog(), nullptr);
     EXPECT_TRUE(program().folderDialog()->isVisible());
-    EXPECT_EQ(main->keys().gameFolder(), std::nullopt);
-    EXPECT_EQ(main->keys().settingsFile(), "Label40\\main\\Talvane.ini");
+    EXPECT_EQ(program().keys()->gameFolder(), std::nullopt);
+    EXPECT_EQ(program().keys()->settingsFile(), "Label40\\main\\Talvane.ini");
     for (int i = 0; i < commands::kBoxCount; ++i)
         EXPECT_EQ(box(i)->text(), "");
     EXPECT_FALSE(QFile::exists(iniPath()));
@@ -141,8 +141,8 @@ TEST_F(MainWindowTest, GamePathOfOtherTypes) {
                   0);
         platform::regCloseKey(key);
         messages.clear();
-        MainWindow* main = start();
-        EXPECT_EQ(main->keys().gameFolder(), c.folder) << c.value;
+        start();
+        EXPECT_EQ(program().keys()->gameFolder(), c.folder) << c.value;
         EXPECT_EQ(!messages.isEmpty(), c.dialog) << c.value;
         EXPECT_EQ(program().folderDialog() != nullptr, c.dialog) << c.value;
         unloadAll();

@@ -3,6 +3,7 @@
 #include "core/commands/Catalogue.h"
 #include "core/stores/Settings.h"
 #include "gui/MainWindow.h"
+#include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
 #include "platform/Clock.h"
@@ -119,7 +120,7 @@ TEST_F(SaveTest, AutoLoadOnlyWhenChosen) {
 
 TEST_F(SaveTest, MissingMainFolderChangesNothing) {
     // A folder that is gone by the time of Save: the dialog could not open it, so it is handed over directly.
-    m_main->keys().useGameFolder(root() + "/elsewhere", true);
+    program().keys()->useGameFolder(root() + "/elsewhere", true);
     const QByteArray iniBefore = readBytes(iniPath());
     save();
     EXPECT_EQ(messages, QStringList{"Correct RTCW dir not Set. Reset under Options"});
@@ -205,10 +206,10 @@ TEST_F(SaveTest, AFolderChosenDuringTheRunIsUsedAtTheNextSave) {
     const QString other = root() + "/other";
     QDir().mkpath(other + "/main");
     // With a trailing separator, which the dialog never gives: handed over directly.
-    m_main->keys().useGameFolder(other + "/", false);
+    program().keys()->useGameFolder(other + "/", false);
     save();
     EXPECT_EQ(readBytes(other + "/main/Kestrune.cfg"), kScriptHeader);
-    EXPECT_EQ(m_main->keys().settingsFile(), other + "/\\main\\Talvane.ini");
+    EXPECT_EQ(program().keys()->settingsFile(), other + "/\\main\\Talvane.ini");
     EXPECT_TRUE(QFile::exists(other + "/main/Talvane.ini"));
 }
 

@@ -1,0 +1,95 @@
+// The model the main window shows and edits (the player's keys and the game's
+// own bindings) belongs to the program: each load of the main window gets a
+// fresh one, which goes after that window has gone.
+#include "GuiSupport.h"
+#include "core/keys/KeySet.h"
+#include "gui/FolderDialog.h"
+#include "gui/MainWindow.h"
+#include "gui/Program.h"
+#include "gui/widgets/KeyBox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace talvane;
+using talvane::test::writeBytes;
+
+namespace {
+
+constexpr int kPathCleared = talvane::test::boxOf("Statements", "Path Cleared");
+constexpr int kThanks = talvane::test::boxOf("Talk", "Thanks");
+
+class MainWindowModelTest : public talvane::test::GuiTest {
+protected:
+    // The config the game wrote last, in the home folder the engines read first.
+    QString gameConfig() const {
+        const game::SearchRoots roots = scratchRoots();
+        return roots.platform == game::Platform::Windows ? roots.documents + "/RTCW/main/wolfconfig_mp.cfg"
+                                                         : roots.home + "/.wolf/main/wolfconfig_mp.cfg";
+    }
+};
+
+TEST_F(MainWindowModelTest, SetDirAfterTheMainWindowClosedStartsWithAFreshModel) {
+    storeGamePath(game());
+    writeBytes(iniPath(), "[Talk]\r\nThanks=t\r\n");
+    const QString other = root() + "/other";
+    writeBytes(other + "/main/Talvane.ini", "[Talk]\r\nThanks=u\r\n");
+    QPointer<MainWindow> main = start();
+    QPointer<keys::KeySet> first = program().keys();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->key(kThanks), "t");
+
+    chooseMenuItem("setGameFolderItem");
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_NE(dialog, nullptr);
+    main->close();
+    EXPECT_EQ(program().mainWindow(), nullptr);
+    EXPECT_EQ(program().keys(), nullptr) << "an unloaded main window leaves no model to the program";
+    EXPECT_FALSE(first.isNull()) << "the window, deleted later, may still refer to its model";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.isNull());
+    EXPECT_TRUE(first.isNull()) << "the model went with its window";
+
+    ASSERT_TRUE(dialog->openAt(other).ok());
+    QTest::mouseClick(dialog->autoLoadBox(), Qt::LeftButton);
+    QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton);
+    ASSERT_NE(program().mainWindow(), nullptr);
+    const keys::KeySet* fresh = program().keys();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->gameFolder(), QDir::toNativeSeparators(other));
+    EXPECT_TRUE(fresh->autoLoad());
+    EXPECT_EQ(fresh->settingsFile(), QDir::toNativeSeparators(other) + "\\main\\Talvane.ini");
+    EXPECT_EQ(fresh->key(kThanks), "u") << "start-up loaded the new folder's keys";
+    EXPECT_EQ(box(kThanks)->text(), "u");
+
+    unloadAll();
+    EXPECT_EQ(program().keys(), nullptr);
+}
+
+// Set Dir with the main window open keeps its model: the keys stay, and the
+// boxes' hints follow the game's bindings read again for the folder.
+TEST_F(MainWindowModelTest, SetDirWithTheMainWindowOpenKeepsItsModel) {
+    storeGamePath(game());
+    writeBytes(iniPath(), "[Statements]\r\nPath Cleared=w\r\n");
+    writeBytes(gameConfig(), "bind w \"+forward\"\r\n");
+    start();
+    QPointer<keys::KeySet> model = program().keys();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(box(kPathCleared)->toolTip(),
+              "w\nIn the game, w is bound to +forward; Save's script takes it over.");
+
+    writeBytes(gameConfig(), "bind w \"+back\"\r\n");
+    chooseGameFolder(game(), true);
+    EXPECT_EQ(program().keys(), model.data());
+    EXPECT_TRUE(model->autoLoad());
+    EXPECT_EQ(model->key(kPathCleared), "w");
+    EXPECT_EQ(box(kPathCleared)->toolTip(),
+              "w\nIn the game, w is bound to +back; Save's script takes it over.")
+        << "the bindings are read again when the folder is set, and the box shows them at once";
+}
+
+} // namespace
