@@ -57,10 +57,7 @@ long queryValue(RegKey key, const QString& name, QVariant& value) {
 
 namespace {
 
-QByteArray& testKey() {
-    static QByteArray key;
-    return key;
-}
+constinit Seam<QByteArray> g_registryKey;
 
 QString readGamePathUnder(RegKey root) {
     RegKey key = 0;
@@ -97,12 +94,11 @@ long storeUnder(RegKey root, const QString& folder, bool autoLoad) {
 } // namespace
 
 QByteArray registryKey() {
-    return testKey().isEmpty() ? QByteArray(kRegistryKey) : testKey();
+    const QByteArray* replacement = g_registryKey.replacement();
+    return replacement ? *replacement : QByteArray(kRegistryKey);
 }
 
-void useRegistryKeyForTests(const QByteArray& key) {
-    testKey() = key;
-}
+ScopedRegistryKey::ScopedRegistryKey(QByteArray key) : Override(g_registryKey, std::move(key)) {}
 
 QString readGamePath() {
     const QString machine = readGamePathUnder(kHkeyLocalMachine);

@@ -283,10 +283,7 @@ QStringList installFoldersFor(Engine engine, const QString& game, const SearchRo
     return folders;
 }
 
-std::optional<SearchRoots>& rootsForTests() {
-    static std::optional<SearchRoots> roots;
-    return roots;
-}
+constinit Seam<SearchRoots> g_roots;
 
 } // namespace
 
@@ -295,12 +292,11 @@ bool sameFolder(const QString& a, const QString& b, Platform platform) {
 }
 
 SearchRoots searchRoots() {
-    return rootsForTests() ? *rootsForTests() : defaultSearchRoots();
+    const SearchRoots* replacement = g_roots.replacement();
+    return replacement ? *replacement : defaultSearchRoots();
 }
 
-void useSearchRootsForTests(const std::optional<SearchRoots>& roots) {
-    rootsForTests() = roots;
-}
+ScopedSearchRoots::ScopedSearchRoots(SearchRoots roots) : Override(g_roots, std::move(roots)) {}
 
 QString kindName(Kind kind) {
     switch (kind) {

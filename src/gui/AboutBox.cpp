@@ -109,15 +109,12 @@ AboutBox::AboutBox() {
 
 namespace {
 
-QByteArray& systemKeyForTests() {
-    static QByteArray key;
-    return key;
-}
+constinit platform::Seam<QByteArray> g_systemKey;
 
 // The key that holds the system's shared tools: SOFTWARE\Microsoft, unless a test chose its own.
 QString systemKey() {
-    return systemKeyForTests().isEmpty() ? QStringLiteral("SOFTWARE\\Microsoft")
-                                         : QString::fromLatin1(systemKeyForTests());
+    const QByteArray* replacement = g_systemKey.replacement();
+    return replacement ? QString::fromLatin1(*replacement) : QStringLiteral("SOFTWARE\\Microsoft");
 }
 
 QString quoted(const QString& path) {
@@ -126,9 +123,7 @@ QString quoted(const QString& path) {
 
 } // namespace
 
-void AboutBox::useSystemKeyForTests(const QByteArray& key) {
-    systemKeyForTests() = key;
-}
+AboutBox::ScopedSystemKey::ScopedSystemKey(QByteArray key) : Override(g_systemKey, std::move(key)) {}
 
 void AboutBox::startSystemInformation() {
     QString path;

@@ -107,9 +107,10 @@ TEST_F(StorageTest, QueryRegValueEdgeCases) {
 // Without administrator rights the machine-wide key refuses writes: the folder
 // is stored for the user instead, and start-up finds it there.
 TEST_F(StorageTest, AFolderTheMachineRefusesIsStoredForTheUser) {
-    refuseMachineWritesForTests(true);
-    EXPECT_EQ(gamefolder::store("C:\\Games\\RTCW", true), 0);
-    refuseMachineWritesForTests(false);
+    {
+        const ScopedMachineWriteRefusal refusal;
+        EXPECT_EQ(gamefolder::store("C:\\Games\\RTCW", true), 0);
+    }
     EXPECT_EQ(gamefolder::readGamePath(), "C:\\Games\\RTCW");
     RegKey user = 0;
     ASSERT_EQ(regOpenKeyEx(kHkeyCurrentUser, testKey(), 0, kKeyQueryValue, &user), 0);

@@ -23,17 +23,16 @@ namespace {
 
 class HelpAboutTest : public talvane::test::GuiTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        setWebAddressOpener([this](const QString& address) { opened << address; });
-        setProgramStarter([this](const QString& commandLine) {
-            started << commandLine;
-            return startSucceeds;
-        });
-    }
     QStringList opened;
     QStringList started;
     bool startSucceeds = true;
+
+private:
+    ScopedWebAddressOpener m_recordAddresses{[this](const QString& address) { opened << address; }};
+    ScopedProgramStarter m_recordStarts{[this](const QString& commandLine) {
+        started << commandLine;
+        return startSucceeds;
+    }};
 };
 
 TEST_F(HelpAboutTest, HelpTextsAndLink) {
@@ -111,14 +110,6 @@ TEST_F(HelpAboutTest, AboutBoxTexts) {
 // The look-ups use a key of the test's own in place of SOFTWARE\Microsoft.
 class SystemInformationTest : public HelpAboutTest {
 protected:
-    void SetUp() override {
-        HelpAboutTest::SetUp();
-        AboutBox::useSystemKeyForTests(systemKey());
-    }
-    void TearDown() override {
-        AboutBox::useSystemKeyForTests({});
-        HelpAboutTest::TearDown();
-    }
     QByteArray systemKey() const { return testKey() + "\\Microsoft"; }
     struct Value {
         const char* key; // under the system key
@@ -145,6 +136,9 @@ protected:
         return {key, name, platform::kRegSz, value.toLocal8Bit() + '\0'};
     }
     static QString quoted(const QString& path) { return '"' + platform::nativePath(path) + '"'; }
+
+private:
+    AboutBox::ScopedSystemKey m_ownSystemKey{systemKey()};
 };
 
 constexpr const char* kFirst = "Shared Tools\\MSINFO";
@@ -218,7 +212,7 @@ TEST_F(SystemInformationTest, TheButtonStartsTheProgram) {
     const QString probe = folder + "/" + QFileInfo(TALVANE_START_PROBE).fileName();
     ASSERT_TRUE(QFile::copy(TALVANE_START_PROBE, probe));
     store({text(kFirst, "PATH", probe)});
-    setProgramStarter({}); // the real one
+    const ScopedProgramStarter realStarter(std::nullopt);
     storeGamePath(game());
     start();
     chooseMenuItem("aboutItem");

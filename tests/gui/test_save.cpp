@@ -4,7 +4,6 @@
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
-#include "platform/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +12,6 @@
 #include <QTest>
 
 using namespace talvane;
-using talvane::test::FixedClock;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
@@ -26,13 +24,8 @@ class SaveTest : public talvane::test::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        platform::setClock(&m_clock);
         storeGamePath(game());
         m_main = start();
-    }
-    void TearDown() override {
-        platform::setClock(nullptr);
-        GuiTest::TearDown();
     }
     void save() {
         messages.clear();
@@ -44,7 +37,7 @@ protected:
     MainWindow* m_main = nullptr;
 
 private:
-    FixedClock m_clock;
+    talvane::test::ScopedFixedClock m_fixedClock;
 };
 
 // A player's 39 keys, typed tab by tab (the 14 keypad characters among them,

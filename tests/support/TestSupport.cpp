@@ -23,11 +23,11 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+TempFolders::TempFolders() : m_registry(m_dir.path() + QStringLiteral("/config")), m_roots(scratchRoots()) {}
+
 void TempFolders::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     QDir().mkpath(mainFolder());
-    useOwnRegistry(m_dir.path() + QStringLiteral("/config"));
-    installations::useSearchRootsForTests(scratchRoots());
 }
 
 installations::SearchRoots TempFolders::scratchRoots() const {
@@ -44,11 +44,9 @@ installations::SearchRoots TempFolders::scratchRoots() const {
 }
 
 void TempFolders::TearDown() {
-    installations::useSearchRootsForTests(std::nullopt);
     // Leave nothing read-only behind, or the folder cannot be removed.
     QFile::setPermissions(mainFolder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    dropOwnRegistry();
 }
 
 QByteArray TempFolders::testKey() const {
