@@ -3,6 +3,7 @@
 #include "GameFiles.h"
 #include "SteamFiles.h"
 #include "platform/Files.h"
+#include "platform/RegistryText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,8 +20,9 @@ constexpr Engine kAllEngines[] = {Engine::OriginalWindows, Engine::OriginalLinux
 
 // Steam's records are a few kilobytes; a larger file is not one.
 constexpr qint64 kMaxRecordBytes = 1024 * 1024;
-// Longer than any Windows path: such a value is not a folder.
-constexpr quint32 kMaxRegistryTextBytes = 32 * 1024;
+// The installers' records: text only, and longer than any Windows path is no
+// folder; the text ends at its first NUL.
+constexpr TextReadOptions kRecordReading{.maxBytes = 32 * 1024, .textEnd = TextEnd::FirstNul};
 
 // Homes: iortcw's under Documents on Windows, both engines' under the home folder on Linux,
 // and the folder the Flatpak's launcher makes iortcw's home.
@@ -180,29 +182,13 @@ bool isLinuxEngine(Engine engine) {
     return engine == Engine::OriginalLinux || engine == Engine::IortcwLinux;
 }
 
-// Reads a text value; empty when the key or value is missing, not text, empty or too long.
+// Reads a text value, under HKEY_LOCAL_MACHINE in the 32-bit installers' view;
+// empty when the key or value is missing, not text, empty or too long.
 QString registryText(const SearchRoots& roots, RegKey root, const char* subKey, const char* valueName) {
-    RegKey key = 0;
-    const quint32 view = root == roots.machineKey ? kKeyWow64_32Key : 0;
-    if (regOpenKeyEx(root, roots.registryPrefix + subKey, 0, kKeyQueryValue | view, &key) != kErrorSuccess)
-        return {};
-    QByteArray text;
-    quint32 type = 0;
-    quint32 size = 0;
-    if (regQueryValueEx(key, valueName, &type, nullptr, &size) == kErrorSuccess && type == kRegSz &&
-        size > 0 && size <= kMaxRegistryTextBytes) {
-        text.resize(qsizetype(size));
-        if (regQueryValueEx(key, valueName, &type, reinterpret_cast<quint8*>(text.data()), &size) !=
-                kErrorSuccess ||
-            type != kRegSz)
-            text.clear();
-        text.truncate(qsizetype(size));
-    }
-    regCloseKey(key);
-    const qsizetype nul = text.indexOf('\0');
-    if (nul >= 0)
-        text.truncate(nul);
-    return QString::fromLocal8Bit(text);
+    TextReadOptions options = kRecordReading;
+    options.view = root == roots.machineKey ? RegistryView::Programs32Bit : RegistryView::Native;
+    const RegistryText read = readRegistryText(root, roots.registryPrefix + subKey, valueName, options);
+    return read.status == TextStatus::Read ? read.text : QString();
 }
 
 // A folder path as the registry or Steam writes it; empty unless absolute.

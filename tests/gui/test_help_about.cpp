@@ -179,12 +179,22 @@ TEST_F(SystemInformationTest, LookupsInTheRegistry) {
          {quoted(tools + "\\MSINFO32.EXE")},
          false},
         {"second folder lacks it", {text(kSecond, "MSINFO", root() + "/main")}, true, {}, true},
-        {"too long counts as missing", {text(kFirst, "PATH", QString(1100, 'a'))}, true, {}, true},
+        {"1024 bytes are read",
+         {text(kFirst, "PATH", QString(1023, 'a'))},
+         true,
+         {QString(1023, 'a')},
+         false},
+        {"longer counts as missing", {text(kFirst, "PATH", QString(1024, 'a'))}, true, {}, true},
         {"size 0 stops at once",
          {{kFirst, "PATH", platform::kRegSz, ""}, text(kSecond, "MSINFO", tools)},
          true,
          {},
          true},
+        {"another type too long counts as missing",
+         {{kFirst, "PATH", platform::kRegBinary, QByteArray(1025, 'x')}, text(kSecond, "MSINFO", tools)},
+         true,
+         {quoted(tools + "\\MSINFO32.EXE")},
+         false},
         {"expandable text found empty",
          {{kFirst, "PATH", platform::kRegExpandSz, QByteArray("A\0", 2)}},
          false,
@@ -203,6 +213,17 @@ TEST_F(SystemInformationTest, LookupsInTheRegistry) {
                   c.message ? QStringList{"System Information Is Unavailable At This Time"} : QStringList())
             << c.name;
     }
+}
+
+// The keys are opened with write rights as well: a player who may not write
+// under HKEY_LOCAL_MACHINE is told the tool is unavailable, wherever it is.
+TEST_F(SystemInformationTest, WithoutAdministratorRightsTheToolIsUnavailable) {
+    writeBytes(root() + "/tools/MSINFO32.EXE", "x");
+    store({text(kFirst, "PATH", "/opt/sysinfo -x"), text(kSecond, "MSINFO", root() + "/tools")});
+    const platform::ScopedMachineWriteRefusal refusal;
+    AboutBox::startSystemInformation();
+    EXPECT_TRUE(started.isEmpty()) << started.join('|');
+    EXPECT_EQ(messages, QStringList{"System Information Is Unavailable At This Time"});
 }
 
 // The button starts the program for real, from a folder with blanks in its name.
