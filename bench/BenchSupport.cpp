@@ -1,7 +1,5 @@
 #include "BenchSupport.h"
 
-#include "gui/MessageBox.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -32,11 +30,6 @@ Scene::Scene() {
     if (store.open(QIODevice::WriteOnly))
         store.write("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Talvane]\n\"GamePath\"=\"" +
                     game().toLocal8Bit() + "\"\n");
-    setMessageHandler([](const QString&) {});
-}
-
-Scene::~Scene() {
-    setMessageHandler({});
 }
 
 } // namespace talvane::bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/MessageBox.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,12 +20,12 @@ double medianMicros(int runs, const std::function<void()>& body);
 class Scene {
 public:
     Scene();
-    ~Scene();
     QString game() const { return m_dir.path() + QStringLiteral("/rtcw"); }
     QString iniPath() const { return game() + QStringLiteral("/main/Talvane.ini"); }
 
 private:
     QTemporaryDir m_dir;
+    ScopedMessageHandler m_answerMessages{[](const QString&) {}};
 };
 
 } // namespace talvane::bench

@@ -6,6 +6,7 @@
 #include "WindowSetup.h"
 #include "core/game/GameFiles.h"
 #include "platform/Files.h"
+#include "platform/RegistryText.h"
 #include "talvane/version.h"
 #include "widgets/LinkLabel.h"
 
@@ -31,16 +32,14 @@ void showUnavailable() {
     showMessage(QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
-// A number as its bytes' hexadecimal digits, most significant byte first, read
-// back as a number.
-QString dwordText(const QByteArray& bytes) {
-    QString digits;
-    for (qsizetype i = bytes.size() - 1; i >= 0; --i)
-        digits += QString::number(quint8(bytes[i]), 16).toUpper();
-    bool ok = false;
-    const qulonglong number = digits.toULongLong(&ok, 16);
-    return ok ? QString::number(number) : QStringLiteral("&h") + digits;
-}
+// The look-up of the system information tool opens its key with write rights
+// as well as read rights, and reads every type into a buffer of 1024 bytes; text
+// loses only a NUL that ends it.
+constexpr platform::TextReadOptions kToolReading{.access = platform::kKeyValuesAndControlAccess,
+                                                 .maxBytes = 1024,
+                                                 .textEnd = platform::TextEnd::TrailingNul,
+                                                 .numbers = platform::NumberText::ByteDigits,
+                                                 .readsEveryType = true};
 
 } // namespace
 
@@ -109,15 +108,12 @@ AboutBox::AboutBox() {
 
 namespace {
 
-QByteArray& systemKeyForTests() {
-    static QByteArray key;
-    return key;
-}
+constinit platform::Seam<QByteArray> g_systemKey;
 
 // The key that holds the system's shared tools: SOFTWARE\Microsoft, unless a test chose its own.
 QString systemKey() {
-    return systemKeyForTests().isEmpty() ? QStringLiteral("SOFTWARE\\Microsoft")
-                                         : QString::fromLatin1(systemKeyForTests());
+    const QByteArray* replacement = g_systemKey.replacement();
+    return replacement ? QString::fromLatin1(*replacement) : QStringLiteral("SOFTWARE\\Microsoft");
 }
 
 QString quoted(const QString& path) {
@@ -126,9 +122,7 @@ QString quoted(const QString& path) {
 
 } // namespace
 
-void AboutBox::useSystemKeyForTests(const QByteArray& key) {
-    systemKeyForTests() = key;
-}
+AboutBox::ScopedSystemKey::ScopedSystemKey(QByteArray key) : Override(g_systemKey, std::move(key)) {}
 
 void AboutBox::startSystemInformation() {
     QString path;
@@ -161,32 +155,24 @@ void AboutBox::startSystemInformation() {
 
 AboutBox::Lookup AboutBox::readKeyValue(platform::RegKey root, const QString& keyPath,
                                         const QString& valueName, QString& result) {
-    platform::RegKey key = 0;
-    if (platform::regOpenKeyEx(root, keyPath.toLocal8Bit(), 0, platform::kKeyValuesAndControlAccess, &key) !=
-        platform::kErrorSuccess) {
-        result.clear();
-        return Lookup::Missing;
-    }
-    QByteArray buffer(1024, '\0');
-    quint32 size = 1024;
-    quint32 type = 0;
-    const long rc = platform::regQueryValueEx(key, valueName.toLocal8Bit(), &type,
-                                              reinterpret_cast<quint8*>(buffer.data()), &size);
-    platform::regCloseKey(key);
-    if (rc != platform::kErrorSuccess) {
-        result.clear();
-        return Lookup::Missing;
-    }
-    if (size == 0)
+    using platform::TextStatus;
+    const platform::RegistryText read =
+        platform::readRegistryText(root, keyPath.toLocal8Bit(), valueName.toLocal8Bit(), kToolReading);
+    switch (read.status) {
+    case TextStatus::Read:
+        result = read.text;
+        return Lookup::Found;
+    case TextStatus::OtherType:
+        return Lookup::Found; // the result as the caller passed it
+    case TextStatus::Empty:
         return Lookup::Empty;
-    QByteArray bytes = buffer.left(size);
-    if (bytes.endsWith('\0'))
-        bytes.chop(1);
-    if (type == platform::kRegSz)
-        result = QString::fromLocal8Bit(bytes);
-    else if (type == platform::kRegDword)
-        result = dwordText(bytes);
-    return Lookup::Found;
+    case TextStatus::Missing:
+    case TextStatus::TooLong:
+    case TextStatus::ReadFailed:
+        break;
+    }
+    result.clear();
+    return Lookup::Missing;
 }
 
 void AboutBox::reject() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Registry.h"
+#include "platform/Seam.h"
 
 #include <QDialog>
 
@@ -18,9 +19,13 @@ public:
 
     // Starts the system information tool the registry names, or says it cannot.
     static void startSystemInformation();
-    // Tests only: a key of the test's own under HKEY_LOCAL_MACHINE that stands
-    // for SOFTWARE\Microsoft, so tests running side by side never share the system's keys.
-    static void useSystemKeyForTests(const QByteArray& key);
+    // While it lives, the system information tool is looked up under key (below
+    // HKEY_LOCAL_MACHINE) in place of SOFTWARE\Microsoft: tests use a key of
+    // their own, so tests running side by side never share the system's keys.
+    class ScopedSystemKey : public platform::Override<QByteArray> {
+    public:
+        explicit ScopedSystemKey(QByteArray key);
+    };
 
     enum class Lookup { Found, Missing, Empty };
     // Reads one registry value as text. Missing: no key or value, or too long

@@ -7,15 +7,12 @@
 namespace talvane {
 
 namespace {
-std::function<void(const QString&)>& handler() {
-    static std::function<void(const QString&)> h;
-    return h;
-}
+constinit platform::Seam<MessageHandler> g_handler;
 } // namespace
 
 void showMessage(const QString& text) {
-    if (handler()) {
-        handler()(text);
+    if (const MessageHandler* handler = g_handler.replacement()) {
+        (*handler)(text);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Talvane"), text, QMessageBox::Ok);
@@ -23,8 +20,7 @@ void showMessage(const QString& text) {
     box.exec();
 }
 
-void setMessageHandler(std::function<void(const QString&)> h) {
-    handler() = std::move(h);
-}
+ScopedMessageHandler::ScopedMessageHandler(MessageHandler handler)
+    : Override(g_handler, std::move(handler)) {}
 
 } // namespace talvane

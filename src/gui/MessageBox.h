@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Seam.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,8 +12,13 @@ namespace talvane {
 // when the user has closed it.
 void showMessage(const QString& text);
 
-// Tests answer messages at once through a recorder; an empty function restores
-// the real box.
-void setMessageHandler(std::function<void(const QString&)> handler);
+using MessageHandler = std::function<void(const QString&)>;
+
+// Hands every message to handler instead of a box while it lives: tests answer
+// messages at once through a recorder.
+class ScopedMessageHandler : public platform::Override<MessageHandler> {
+public:
+    explicit ScopedMessageHandler(MessageHandler handler);
+};
 
 } // namespace talvane

@@ -7,27 +7,21 @@
 namespace talvane {
 
 namespace {
-std::function<void(const QString&)>& opener() {
-    static std::function<void(const QString&)> f;
-    return f;
-}
-std::function<bool(const QString&)>& starter() {
-    static std::function<bool(const QString&)> f;
-    return f;
-}
+constinit platform::Seam<WebAddressOpener> g_opener;
+constinit platform::Seam<ProgramStarter> g_starter;
 } // namespace
 
 void openWebAddress(const QString& address) {
-    if (opener()) {
-        opener()(address);
+    if (const WebAddressOpener* opener = g_opener.replacement()) {
+        (*opener)(address);
         return;
     }
     QDesktopServices::openUrl(QUrl(address));
 }
 
 bool startProgram(const QString& commandLine) {
-    if (starter())
-        return starter()(commandLine);
+    if (const ProgramStarter* starter = g_starter.replacement())
+        return (*starter)(commandLine);
     QStringList parts = QProcess::splitCommand(commandLine);
     if (parts.isEmpty())
         return false;
@@ -35,11 +29,10 @@ bool startProgram(const QString& commandLine) {
     return QProcess::startDetached(program, parts);
 }
 
-void setWebAddressOpener(std::function<void(const QString&)> f) {
-    opener() = std::move(f);
-}
-void setProgramStarter(std::function<bool(const QString&)> f) {
-    starter() = std::move(f);
-}
+ScopedWebAddressOpener::ScopedWebAddressOpener(WebAddressOpener opener)
+    : Override(g_opener, std::move(opener)) {}
+
+ScopedProgramStarter::ScopedProgramStarter(std::optional<ProgramStarter> starter)
+    : Override(g_starter, std::move(starter)) {}
 
 } // namespace talvane

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/Seam.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace talvane {
 
@@ -13,8 +16,20 @@ void openWebAddress(const QString& address);
 // Returns false when it could not be started.
 bool startProgram(const QString& commandLine);
 
-// Test seams: replace what really opens or starts; an empty function restores it.
-void setWebAddressOpener(std::function<void(const QString&)> opener);
-void setProgramStarter(std::function<bool(const QString&)> starter);
+using WebAddressOpener = std::function<void(const QString&)>;
+using ProgramStarter = std::function<bool(const QString&)>;
+
+// Hands every web address to opener instead of the system's handler while it lives.
+class ScopedWebAddressOpener : public platform::Override<WebAddressOpener> {
+public:
+    explicit ScopedWebAddressOpener(WebAddressOpener opener);
+};
+
+// Hands every command line to starter instead of starting it while it lives;
+// std::nullopt starts programs for real again, inside another override.
+class ScopedProgramStarter : public platform::Override<ProgramStarter> {
+public:
+    explicit ScopedProgramStarter(std::optional<ProgramStarter> starter);
+};
 
 } // namespace talvane

@@ -5,17 +5,16 @@
 namespace talvane::platform {
 
 namespace {
-const Clock* g_clock = nullptr;
+constinit Seam<std::reference_wrapper<const Clock>> g_clock;
 } // namespace
 
 const Clock& clock() {
     static const Clock system;
-    return g_clock ? *g_clock : system;
+    const auto* replacement = g_clock.replacement();
+    return replacement ? replacement->get() : system;
 }
 
-void setClock(const Clock* replacement) {
-    g_clock = replacement;
-}
+ScopedClock::ScopedClock(const Clock& replacement) : Override(g_clock, std::cref(replacement)) {}
 
 QString withoutTimeZone(const QString& format) {
     QString out;

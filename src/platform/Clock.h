@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace talvane::platform {
 
@@ -14,9 +18,14 @@ public:
     virtual QString shortDate() const;
 };
 
+// The system's clock, or the one a ScopedClock put in its place.
 const Clock& clock();
-// Replaces the clock; nullptr brings back the system's.
-void setClock(const Clock* replacement);
+
+// Puts a clock in place of the system's while it lives.
+class ScopedClock : public Override<std::reference_wrapper<const Clock>> {
+public:
+    explicit ScopedClock(const Clock& replacement);
+};
 
 // A time format without its time-zone field ("h:mm:ss AP t" -> "h:mm:ss AP").
 QString withoutTimeZone(const QString& format);

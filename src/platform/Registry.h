@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -55,9 +57,12 @@ long regDeleteTree(RegKey root, const QByteArray& subKey);
 // Where a key's values are kept, in words for a message: a file path, or the key.
 QString registryLocation(RegKey root, const QByteArray& subKey);
 
-// Tests only: refuses every opening or creation of a key under
-// HKEY_LOCAL_MACHINE for writing, with kErrorAccessDenied, as Windows does for
-// a user without administrator rights.
-void refuseMachineWritesForTests(bool refuse);
+// While it lives, every opening or creation of a key under HKEY_LOCAL_MACHINE
+// for writing is refused with kErrorAccessDenied, as Windows does for a user
+// without administrator rights.
+class ScopedMachineWriteRefusal : public Override<bool> {
+public:
+    ScopedMachineWriteRefusal();
+};
 
 } // namespace talvane::platform

@@ -4,15 +4,14 @@
 namespace talvane::platform {
 
 namespace {
-bool g_refuseMachineWrites = false;
+constinit Seam<bool> g_refuseMachineWrites;
 } // namespace
 
-void refuseMachineWritesForTests(bool refuse) {
-    g_refuseMachineWrites = refuse;
-}
+ScopedMachineWriteRefusal::ScopedMachineWriteRefusal() : Override(g_refuseMachineWrites, true) {}
 
 bool writeRefused(RegKey root, quint32 access) {
-    return g_refuseMachineWrites && root == kHkeyLocalMachine &&
+    const bool* refused = g_refuseMachineWrites.replacement();
+    return refused && *refused && root == kHkeyLocalMachine &&
            (access & (kKeySetValue | kKeyCreateSubKey)) != 0;
 }
 

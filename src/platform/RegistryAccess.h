@@ -5,7 +5,7 @@
 namespace talvane::platform {
 
 // Whether opening or creating a key with this access is refused: only while a
-// test refuses writes under HKEY_LOCAL_MACHINE. Every backend asks first.
+// ScopedMachineWriteRefusal lives. Every backend asks first.
 bool writeRefused(RegKey root, quint32 access);
 
 // The name of a predefined root key, or an empty text for any other handle.

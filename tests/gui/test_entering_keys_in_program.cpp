@@ -31,14 +31,12 @@ class EnteringKeysTest : public talvane::test::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        platform::setClock(&m_clock);
         storeGamePath(game());
         m_main = start();
     }
     void TearDown() override {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        platform::setClock(nullptr);
         GuiTest::TearDown();
     }
     void clickBox(int index) {
@@ -57,7 +55,7 @@ protected:
     int capIndex(const char* name) const { return keyboard::keyboardKeyIndex(QString::fromLatin1(name)); }
 
     MainWindow* m_main = nullptr;
-    talvane::test::FixedClock m_clock;
+    talvane::test::ScopedFixedClock m_fixedClock;
 };
 
 TEST_F(EnteringKeysTest, TheMenuOpensAndClosesTheKeyboard) {

@@ -23,17 +23,16 @@ namespace {
 
 class HelpAboutTest : public talvane::test::GuiTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        setWebAddressOpener([this](const QString& address) { opened << address; });
-        setProgramStarter([this](const QString& commandLine) {
-            started << commandLine;
-            return startSucceeds;
-        });
-    }
     QStringList opened;
     QStringList started;
     bool startSucceeds = true;
+
+private:
+    ScopedWebAddressOpener m_recordAddresses{[this](const QString& address) { opened << address; }};
+    ScopedProgramStarter m_recordStarts{[this](const QString& commandLine) {
+        started << commandLine;
+        return startSucceeds;
+    }};
 };
 
 TEST_F(HelpAboutTest, HelpTextsAndLink) {
@@ -129,14 +128,6 @@ TEST_F(HelpAboutTest, AboutBoxTexts) {
 // The look-ups use a key of the test's own in place of SOFTWARE\Microsoft.
 class SystemInformationTest : public HelpAboutTest {
 protected:
-    void SetUp() override {
-        HelpAboutTest::SetUp();
-        AboutBox::useSystemKeyForTests(systemKey());
-    }
-    void TearDown() override {
-        AboutBox::useSystemKeyForTests({});
-        HelpAboutTest::TearDown();
-    }
     QByteArray systemKey() const { return testKey() + "\\Microsoft"; }
     struct Value {
         const char* key; // under the system key
@@ -163,6 +154,9 @@ protected:
         return {key, name, platform::kRegSz, value.toLocal8Bit() + '\0'};
     }
     static QString quoted(const QString& path) { return '"' + platform::nativePath(path) + '"'; }
+
+private:
+    AboutBox::ScopedSystemKey m_ownSystemKey{systemKey()};
 };
 
 constexpr const char* kFirst = "Shared Tools\\MSINFO";
@@ -203,12 +197,22 @@ TEST_F(SystemInformationTest, LookupsInTheRegistry) {
          {quoted(tools + "\\MSINFO32.EXE")},
          false},
         {"second folder lacks it", {text(kSecond, "MSINFO", root() + "/main")}, true, {}, true},
-        {"too long counts as missing", {text(kFirst, "PATH", QString(1100, 'a'))}, true, {}, true},
+        {"1024 bytes are read",
+         {text(kFirst, "PATH", QString(1023, 'a'))},
+         true,
+         {QString(1023, 'a')},
+         false},
+        {"longer counts as missing", {text(kFirst, "PATH", QString(1024, 'a'))}, true, {}, true},
         {"size 0 stops at once",
          {{kFirst, "PATH", platform::kRegSz, ""}, text(kSecond, "MSINFO", tools)},
          true,
          {},
          true},
+        {"another type too long counts as missing",
+         {{kFirst, "PATH", platform::kRegBinary, QByteArray(1025, 'x')}, text(kSecond, "MSINFO", tools)},
+         true,
+         {quoted(tools + "\\MSINFO32.EXE")},
+         false},
         {"expandable text found empty",
          {{kFirst, "PATH", platform::kRegExpandSz, QByteArray("A\0", 2)}},
          false,
@@ -229,6 +233,17 @@ TEST_F(SystemInformationTest, LookupsInTheRegistry) {
     }
 }
 
+// The keys are opened with write rights as well: a player who may not write
+// under HKEY_LOCAL_MACHINE is told the tool is unavailable, wherever it is.
+TEST_F(SystemInformationTest, WithoutAdministratorRightsTheToolIsUnavailable) {
+    writeBytes(root() + "/tools/MSINFO32.EXE", "x");
+    store({text(kFirst, "PATH", "/opt/sysinfo -x"), text(kSecond, "MSINFO", root() + "/tools")});
+    const platform::ScopedMachineWriteRefusal refusal;
+    AboutBox::startSystemInformation();
+    EXPECT_TRUE(started.isEmpty()) << started.join('|');
+    EXPECT_EQ(messages, QStringList{"System Information Is Unavailable At This Time"});
+}
+
 // The button starts the program for real, from a folder with blanks in its name.
 TEST_F(SystemInformationTest, TheButtonStartsTheProgram) {
     const QString folder = root() + "/Program Files/System Info";
@@ -236,7 +251,7 @@ TEST_F(SystemInformationTest, TheButtonStartsTheProgram) {
     const QString probe = folder + "/" + QFileInfo(TALVANE_START_PROBE).fileName();
     ASSERT_TRUE(QFile::copy(TALVANE_START_PROBE, probe));
     store({text(kFirst, "PATH", probe)});
-    setProgramStarter({}); // the real one
+    const ScopedProgramStarter realStarter(std::nullopt);
     storeGamePath(game());
     start();
     chooseMenuItem("aboutItem");

@@ -6,7 +6,6 @@
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
-#include "platform/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,6 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::FixedClock;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
@@ -30,13 +28,8 @@ class SaveTest : public talvane::test::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        platform::setClock(&m_clock);
         storeGamePath(game());
         m_main = start();
-    }
-    void TearDown() override {
-        platform::setClock(nullptr);
-        GuiTest::TearDown();
     }
     void save() {
         messages.clear();
@@ -48,7 +41,7 @@ protected:
     MainWindow* m_main = nullptr;
 
 private:
-    FixedClock m_clock;
+    talvane::test::ScopedFixedClock m_fixedClock;
 };
 
 // What a player types, box by box in catalogue order, tab by tab (the 14 keypad

@@ -4,7 +4,6 @@
 #include "core/stores/Settings.h"
 #include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
-#include "platform/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,6 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::FixedClock;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
@@ -29,12 +27,7 @@ class SpecialFilesTest : public talvane::test::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        platform::setClock(&m_clock);
         storeGamePath(game());
-    }
-    void TearDown() override {
-        platform::setClock(nullptr);
-        GuiTest::TearDown();
     }
     static void makeFifo(const QString& path) {
         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
@@ -52,7 +45,7 @@ protected:
     static QString named(const QString& path) { return QDir::toNativeSeparators(path); }
 
 private:
-    FixedClock m_clock;
+    talvane::test::ScopedFixedClock m_fixedClock;
 };
 
 TEST_F(SpecialFilesTest, APipeForTheHookIsRefusedAndTheKeysKept) {

@@ -99,7 +99,7 @@ TEST_F(RegistryTest, AccessRightsOfTheHandleCount) {
 // the machine-wide key still reads, and the user's own key still writes.
 TEST_F(RegistryTest, RefusedMachineWritesLeaveReadsAndTheUsersKey) {
     regCloseKey(create(testKey()));
-    refuseMachineWritesForTests(true);
+    const ScopedMachineWriteRefusal refusal;
     RegKey key = 0;
     quint32 disposition = 0;
     EXPECT_EQ(regCreateKeyEx(kHkeyLocalMachine, testKey(), 0, kKeyValuesAccess, &key, &disposition),
@@ -110,7 +110,6 @@ TEST_F(RegistryTest, RefusedMachineWritesLeaveReadsAndTheUsersKey) {
     EXPECT_EQ(regCreateKeyEx(kHkeyCurrentUser, testKey(), 0, kKeyValuesAccess, &key, &disposition),
               kErrorSuccess);
     regCloseKey(key);
-    refuseMachineWritesForTests(false);
 }
 
 } // namespace

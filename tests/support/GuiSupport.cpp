@@ -3,9 +3,7 @@
 #include "core/stores/GameFolderStore.h"
 #include "gui/FolderDialog.h"
 #include "gui/MainWindow.h"
-#include "gui/MessageBox.h"
 #include "gui/Program.h"
-#include "gui/Shell.h"
 #include "gui/widgets/KeyBox.h"
 
 #include <QAction>
@@ -22,18 +20,8 @@ GuiTest::GuiTest() : m_program(std::make_unique<Program>()) {}
 
 GuiTest::~GuiTest() = default;
 
-void GuiTest::SetUp() {
-    TempFolders::SetUp();
-    setMessageHandler([this](const QString& text) { messages << text; });
-    setWebAddressOpener([](const QString&) {});
-    setProgramStarter([](const QString&) { return false; });
-}
-
 void GuiTest::TearDown() {
     unloadAll();
-    setMessageHandler({});
-    setWebAddressOpener({});
-    setProgramStarter({});
     TempFolders::TearDown();
 }
 

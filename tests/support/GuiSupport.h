@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "gui/MessageBox.h"
+#include "gui/Shell.h"
 
 #include <QStringList>
 
@@ -15,12 +17,12 @@ class Program;
 namespace talvane::test {
 
 // A GUI test: its own game folder and registry store, messages recorded
-// instead of shown, and every window closed afterwards.
+// instead of shown, no browser opened and no program started, and every window
+// closed afterwards.
 class GuiTest : public TempFolders {
 protected:
     GuiTest();
     ~GuiTest() override;
-    void SetUp() override;
     void TearDown() override;
 
     // Stores the game folder as GamePath, as the folder dialog does.
@@ -42,6 +44,10 @@ protected:
     QStringList messages;
 
 private:
+    ScopedMessageHandler m_recordMessages{[this](const QString& text) { messages << text; }};
+    ScopedWebAddressOpener m_openNoAddress{[](const QString&) {}};
+    ScopedProgramStarter m_startNoProgram{[](const QString&) { return false; }};
+    // Ends before the seams above, which its windows may still use.
     std::unique_ptr<Program> m_program;
 };
 

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,16 +11,25 @@
 namespace talvane::test {
 
 namespace {
-QByteArray g_oldConfig;
+constexpr char kConfigVariable[] = "XDG_CONFIG_HOME";
 } // namespace
 
-void useOwnRegistry(const QString& configFolder) {
-    g_oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", configFolder.toLocal8Bit());
+// The store lives where the program looks for it: in XDG_CONFIG_HOME.
+struct OwnRegistry::Held {
+    std::optional<QByteArray> oldConfig; // none: the variable was not set
+};
+
+OwnRegistry::OwnRegistry(const QString& configFolder) : m_held(std::make_unique<Held>()) {
+    if (qEnvironmentVariableIsSet(kConfigVariable))
+        m_held->oldConfig = qgetenv(kConfigVariable);
+    qputenv(kConfigVariable, configFolder.toLocal8Bit());
 }
 
-void dropOwnRegistry() {
-    qputenv("XDG_CONFIG_HOME", g_oldConfig);
+OwnRegistry::~OwnRegistry() {
+    if (m_held->oldConfig)
+        qputenv(kConfigVariable, *m_held->oldConfig);
+    else
+        qunsetenv(kConfigVariable);
 }
 
 int runWithFileSizeLimit(qint64 maxBytes, const std::function<int()>& body) {

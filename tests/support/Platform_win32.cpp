@@ -9,17 +9,24 @@
 
 namespace talvane::test {
 
-void useOwnRegistry(const QString&) {
+namespace {
+QByteArray ownKey() {
     static int count = 0;
-    stores::gamefolder::useRegistryKeyForTests(QByteArray("Software\\TalvaneTest-") +
-                                               QByteArray::number(QCoreApplication::applicationPid()) + '-' +
-                                               QByteArray::number(++count));
+    return QByteArray("Software\\TalvaneTest-") + QByteArray::number(QCoreApplication::applicationPid()) +
+           '-' + QByteArray::number(++count);
 }
+} // namespace
 
-void dropOwnRegistry() {
+// Every test uses the real registry, so each gets a key of its own.
+struct OwnRegistry::Held {
+    stores::gamefolder::ScopedRegistryKey key{ownKey()};
+};
+
+OwnRegistry::OwnRegistry(const QString&) : m_held(std::make_unique<Held>()) {}
+
+OwnRegistry::~OwnRegistry() {
     for (platform::RegKey root : {platform::kHkeyLocalMachine, platform::kHkeyCurrentUser})
         platform::regDeleteTree(root, stores::gamefolder::registryKey());
-    stores::gamefolder::useRegistryKeyForTests({});
 }
 
 int runWithFileSizeLimit(qint64, const std::function<int()>&) {

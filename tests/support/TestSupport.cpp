@@ -41,11 +41,11 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+TempFolders::TempFolders() : m_registry(m_dir.path() + QStringLiteral("/config")), m_roots(scratchRoots()) {}
+
 void TempFolders::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     QDir().mkpath(mainFolder());
-    useOwnRegistry(m_dir.path() + QStringLiteral("/config"));
-    game::useSearchRootsForTests(scratchRoots());
 }
 
 game::SearchRoots TempFolders::scratchRoots() const {
@@ -62,11 +62,9 @@ game::SearchRoots TempFolders::scratchRoots() const {
 }
 
 void TempFolders::TearDown() {
-    game::useSearchRootsForTests(std::nullopt);
     // Leave nothing read-only behind, or the folder cannot be removed.
     QFile::setPermissions(mainFolder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    dropOwnRegistry();
 }
 
 QByteArray TempFolders::testKey() const {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -96,10 +97,27 @@ struct FixtureNames {
 const FixtureNames& fixtureNames();
 void writeBytes(const QString& path, const QByteArray& bytes);
 
+// Gives the running test a registry of its own while it lives: on systems
+// without a registry a store in the test's configuration folder; on Windows a
+// key of its own under Software, removed again at the end.
+class OwnRegistry {
+public:
+    explicit OwnRegistry(const QString& configFolder);
+    ~OwnRegistry();
+    OwnRegistry(const OwnRegistry&) = delete;
+    OwnRegistry& operator=(const OwnRegistry&) = delete;
+
+private:
+    struct Held; // per platform
+    std::unique_ptr<Held> m_held;
+};
+
 // A fresh temporary folder for each test, holding a game folder with its
-// "main" subfolder and the configuration folder the registry store lives in.
+// "main" subfolder and the configuration folder the registry store lives in;
+// the test's own registry, and search roots under the folder, for its lifetime.
 class TempFolders : public ::testing::Test {
 protected:
+    TempFolders();
     void SetUp() override;
     void TearDown() override;
 
@@ -118,20 +136,23 @@ protected:
     void writeStore(const QByteArray& text) const;
 
 private:
+    // In this order: the roots name the folder and the registry key.
     QTemporaryDir m_dir;
+    OwnRegistry m_registry;
+    game::ScopedSearchRoots m_roots;
 };
-
-// Gives the running test a registry of its own: on systems without a registry
-// a store in the test's configuration folder; on Windows a key of its own
-// under Software, removed again by dropOwnRegistry().
-void useOwnRegistry(const QString& configFolder);
-void dropOwnRegistry();
 
 // The clock of every test that writes a bind script: 3:07:45 PM on 3/17/2002.
 class FixedClock : public platform::Clock {
 public:
     QString longTime() const override { return QStringLiteral("3:07:45 PM"); }
     QString shortDate() const override { return QStringLiteral("3/17/2002"); }
+};
+
+// A FixedClock in place of the system's while it lives.
+class ScopedFixedClock {
+    FixedClock m_clock;
+    platform::ScopedClock m_inForce{m_clock};
 };
 
 // The bind script's first five lines under FixedClock.

@@ -3,6 +3,7 @@
 #include "core/game/GameFiles.h"
 #include "core/game/SteamFiles.h"
 #include "platform/Files.h"
+#include "platform/RegistryText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,8 +14,9 @@ using namespace platform;
 
 namespace {
 
-// Longer than any Windows path: such a value is not a folder.
-constexpr quint32 kMaxRegistryTextBytes = 32 * 1024;
+// The installers' records: text only, and longer than any Windows path is no
+// folder; the text ends at its first NUL.
+constexpr TextReadOptions kRecordReading{.maxBytes = 32 * 1024, .textEnd = TextEnd::FirstNul};
 
 } // namespace
 
@@ -132,27 +134,10 @@ QString wineIortcwHome(const QString& gameFolder, const SearchRoots& roots) {
 
 // Reads a text value; empty when the key or value is missing, not text, empty or too long.
 QString registryText(const SearchRoots& roots, RegKey root, const QByteArray& subKey, const char* valueName) {
-    RegKey key = 0;
-    const quint32 view = root == roots.machineKey ? kKeyWow64_32Key : 0;
-    if (regOpenKeyEx(root, roots.registryPrefix + subKey, 0, kKeyQueryValue | view, &key) != kErrorSuccess)
-        return {};
-    QByteArray text;
-    quint32 type = 0;
-    quint32 size = 0;
-    if (regQueryValueEx(key, valueName, &type, nullptr, &size) == kErrorSuccess && type == kRegSz &&
-        size > 0 && size <= kMaxRegistryTextBytes) {
-        text.resize(qsizetype(size));
-        if (regQueryValueEx(key, valueName, &type, reinterpret_cast<quint8*>(text.data()), &size) !=
-                kErrorSuccess ||
-            type != kRegSz)
-            text.clear();
-        text.truncate(qsizetype(size));
-    }
-    regCloseKey(key);
-    const qsizetype nul = text.indexOf('\0');
-    if (nul >= 0)
-        text.truncate(nul);
-    return QString::fromLocal8Bit(text);
+    TextReadOptions options = kRecordReading;
+    options.view = root == roots.machineKey ? RegistryView::Programs32Bit : RegistryView::Native;
+    const RegistryText read = readRegistryText(root, roots.registryPrefix + subKey, valueName, options);
+    return read.status == TextStatus::Read ? read.text : QString();
 }
 
 // A folder path as the registry or Steam writes it; empty unless absolute.

@@ -80,7 +80,8 @@ bool isWindowsPlace(const QString& folder);
 // iortcw for Windows under Wine or Proton keeps its home in the prefix's Documents.
 QString wineIortcwHome(const QString& gameFolder, const SearchRoots& roots);
 
-// Reads a text value; empty when the key or value is missing, not text, empty or too long.
+// Reads a text value, under HKEY_LOCAL_MACHINE in the 32-bit installers' view;
+// empty when the key or value is missing, not text, empty or too long.
 QString registryText(const SearchRoots& roots, platform::RegKey root, const QByteArray& subKey,
                      const char* valueName);
 

@@ -6,10 +6,7 @@ namespace talvane::game {
 
 namespace {
 
-std::optional<SearchRoots>& rootsForTests() {
-    static std::optional<SearchRoots> roots;
-    return roots;
-}
+constinit platform::Seam<SearchRoots> g_roots;
 
 } // namespace
 
@@ -18,11 +15,10 @@ bool sameFolder(const QString& a, const QString& b, Platform platform) {
 }
 
 SearchRoots searchRoots() {
-    return rootsForTests() ? *rootsForTests() : defaultSearchRoots();
+    const SearchRoots* replacement = g_roots.replacement();
+    return replacement ? *replacement : defaultSearchRoots();
 }
 
-void useSearchRootsForTests(const std::optional<SearchRoots>& roots) {
-    rootsForTests() = roots;
-}
+ScopedSearchRoots::ScopedSearchRoots(SearchRoots roots) : Override(g_roots, std::move(roots)) {}
 
 } // namespace talvane::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Registry.h"
+#include "platform/Seam.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,7 +39,12 @@ SearchRoots defaultSearchRoots();
 // The roots Save and the folder dialog look from: this computer's, unless a
 // test chose others, so that no test reads or writes the real game's folders.
 SearchRoots searchRoots();
-void useSearchRootsForTests(const std::optional<SearchRoots>& roots);
+
+// Makes searchRoots() give roots while it lives.
+class ScopedSearchRoots : public platform::Override<SearchRoots> {
+public:
+    explicit ScopedSearchRoots(SearchRoots roots);
+};
 
 // Whether two paths name one folder or file: links resolved, and on Windows
 // letter case aside.

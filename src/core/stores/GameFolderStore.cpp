@@ -1,6 +1,7 @@
 #include "core/stores/GameFolderStore.h"
 
 #include "core/stores/Settings.h"
+#include "platform/RegistryText.h"
 
 #include <QByteArray>
 
@@ -25,50 +26,42 @@ long putValue(RegKey key, const QString& name, quint32 type, const QVariant& val
     return kErrorSuccess;
 }
 
+namespace {
+
+// Text without its terminating NUL (the first size - 1 characters) and
+// numbers, read whatever their length.
+constexpr TextReadOptions kValueReading{.textEnd = TextEnd::LastByteCut, .numbers = NumberText::Decimal};
+
+} // namespace
+
 long queryValue(RegKey key, const QString& name, QVariant& value) {
-    const QByteArray valueName = name.toLocal8Bit();
-    quint32 type = 0;
-    quint32 size = 0;
-    long rc = regQueryValueEx(key, valueName, &type, nullptr, &size);
-    if (rc != kErrorSuccess)
-        return rc;
-    if (type == kRegSz) {
-        if (size == 0)
-            return kErrorSuccess; // a zero-size text leaves the value as it was
-        QByteArray buffer(qsizetype(size), '\0');
-        rc = regQueryValueEx(key, valueName, &type, reinterpret_cast<quint8*>(buffer.data()), &size);
-        // The text without its terminating NUL: the first size - 1 characters.
-        value = rc == kErrorSuccess ? QString::fromLocal8Bit(buffer.left(qsizetype(size) - 1)) : QString();
-        return rc;
+    const RegistryText read = readRegistryText(key, name.toLocal8Bit(), kValueReading);
+    switch (read.status) {
+    case TextStatus::Read:
+        value = read.type == kRegDword ? QVariant(read.text.toInt()) : QVariant(read.text);
+        return kErrorSuccess;
+    case TextStatus::Empty:
+        return kErrorSuccess; // a zero-size text leaves the value as it was
+    case TextStatus::OtherType:
+        return kUnreadableType;
+    case TextStatus::ReadFailed:
+        if (read.type == kRegSz)
+            value = QString();
+        return read.result;
+    case TextStatus::Missing:
+    case TextStatus::TooLong:
+        break;
     }
-    if (type == kRegDword) {
-        quint8 bytes[4] = {};
-        quint32 four = 4;
-        rc = regQueryValueEx(key, valueName, &type, bytes, &four);
-        if (rc == kErrorSuccess) {
-            qint32 number = 0;
-            std::memcpy(&number, bytes, 4);
-            value = number;
-        }
-        return rc;
-    }
-    return kUnreadableType;
+    return read.result;
 }
 
 namespace {
 
-QByteArray& testKey() {
-    static QByteArray key;
-    return key;
-}
+constinit Seam<QByteArray> g_registryKey;
 
 QString readGamePathUnder(RegKey root) {
-    RegKey key = 0;
-    regOpenKeyEx(root, registryKey(), 0, kKeyQueryValue, &key);
-    QVariant value = QString();
-    queryValue(key, QString::fromLatin1(kGamePathValue), value);
-    regCloseKey(key);
-    return value.toString();
+    const RegistryText read = readRegistryText(root, registryKey(), kGamePathValue, kValueReading);
+    return read.status == TextStatus::Read ? read.text : QString();
 }
 
 long storeValue(RegKey root, const QString& name, const QString& text) {
@@ -98,12 +91,11 @@ long storeUnder(RegKey root, const QString& folder, bool autoLoad) {
 } // namespace
 
 QByteArray registryKey() {
-    return testKey().isEmpty() ? QByteArray(kRegistryKey) : testKey();
+    const QByteArray* replacement = g_registryKey.replacement();
+    return replacement ? *replacement : QByteArray(kRegistryKey);
 }
 
-void useRegistryKeyForTests(const QByteArray& key) {
-    testKey() = key;
-}
+ScopedRegistryKey::ScopedRegistryKey(QByteArray key) : Override(g_registryKey, std::move(key)) {}
 
 QString readGamePath() {
     const QString machine = readGamePathUnder(kHkeyLocalMachine);

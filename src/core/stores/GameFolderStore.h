@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Registry.h"
+#include "platform/Seam.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,9 +15,13 @@ inline constexpr char kRegistryKey[] = "Software\\Talvane";
 
 // The key the values live in: kRegistryKey, unless a test chose its own.
 QByteArray registryKey();
-// Tests only: a key of the test's own under Software, so that tests running
-// side by side never share one (on Windows they all use the real registry).
-void useRegistryKeyForTests(const QByteArray& key);
+// Makes registryKey() give key while it lives: tests use a key of their own
+// under Software, so that tests running side by side never share one (on
+// Windows they all use the real registry).
+class ScopedRegistryKey : public platform::Override<QByteArray> {
+public:
+    explicit ScopedRegistryKey(QByteArray key);
+};
 inline constexpr char kGamePathValue[] = "GamePath"; // read at start-up
 inline constexpr char kAutoLoadValue[] = "AutoLoad"; // written, never read back
 

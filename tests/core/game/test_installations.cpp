@@ -222,7 +222,11 @@ TEST_F(Installations, EachRegistryPlaceIsReadThroughTheInstallersView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
         setText(c.root, c.key, c.value, c.text);
-        const QList<Installation> found = find(roots);
+        // Looking asks for no write rights: a player without administrator rights finds them too.
+        const QList<Installation> found = [&] {
+            const ScopedMachineWriteRefusal refusal;
+            return find(roots);
+        }();
         ASSERT_EQ(found.size(), 1);
         EXPECT_EQ(found[0].kind, c.kind);
         EXPECT_EQ(found[0].folder, real(c.folder));

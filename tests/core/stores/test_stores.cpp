@@ -78,7 +78,10 @@ TEST_F(StorageTest, QueryRegValueEdgeCases) {
     const Stored stored[] = {{"ZeroSize", kRegSz, "", 0},
                              {"NoNul", kRegSz, "helloX", 5},
                              {"Expand", kRegExpandSz, "A", 2},
-                             {"Bytes", kRegBinary, "\x01", 1}};
+                             {"Bytes", kRegBinary, "\x01", 1},
+                             {"Number", kRegDword, "\x05\x01\0\0", 4},
+                             {"Negative", kRegDword, "\xFF\xFF\xFF\xFF", 4},
+                             {"WideNumber", kRegDword, "\x01\0\0\0\0\0\0\0", 8}};
     for (const Stored& v : stored)
         ASSERT_EQ(regSetValueEx(k, v.name, v.type, reinterpret_cast<const quint8*>(v.data), v.size), 0);
     regCloseKey(k);
@@ -92,6 +95,9 @@ TEST_F(StorageTest, QueryRegValueEdgeCases) {
                           {"NoNul", 0, "hell"},
                           {"Expand", -1, "kept"},
                           {"Bytes", -1, "kept"},
+                          {"Number", 0, "261"},
+                          {"Negative", 0, "-1"},
+                          {"WideNumber", kErrorMoreData, "kept"}, // it does not fit a 32-bit number
                           {"Missing", kErrorFileNotFound, "kept"}};
     for (const Case& c : cases) {
         QVariant value = QStringLiteral("kept");
@@ -107,9 +113,10 @@ TEST_F(StorageTest, QueryRegValueEdgeCases) {
 // Without administrator rights the machine-wide key refuses writes: the folder
 // is stored for the user instead, and start-up finds it there.
 TEST_F(StorageTest, AFolderTheMachineRefusesIsStoredForTheUser) {
-    refuseMachineWritesForTests(true);
-    EXPECT_EQ(stores::gamefolder::store("C:\\Games\\RTCW", true), 0);
-    refuseMachineWritesForTests(false);
+    {
+        const ScopedMachineWriteRefusal refusal;
+        EXPECT_EQ(stores::gamefolder::store("C:\\Games\\RTCW", true), 0);
+    }
     EXPECT_EQ(stores::gamefolder::readGamePath(), "C:\\Games\\RTCW");
     RegKey user = 0;
     ASSERT_EQ(regOpenKeyEx(kHkeyCurrentUser, testKey(), 0, kKeyQueryValue, &user), 0);
@@ -120,8 +127,11 @@ TEST_F(StorageTest, AFolderTheMachineRefusesIsStoredForTheUser) {
     RegKey machine = 0;
     EXPECT_EQ(regOpenKeyEx(kHkeyLocalMachine, testKey(), 0, kKeyQueryValue, &machine), kErrorFileNotFound);
 
-    // A folder the machine-wide key holds comes first.
+    // A folder the machine-wide key holds comes first, for a player without
+    // administrator rights too: reading asks for no write rights.
     ASSERT_EQ(stores::gamefolder::store("D:\\RTCW", false), 0);
+    EXPECT_EQ(stores::gamefolder::readGamePath(), "D:\\RTCW");
+    const ScopedMachineWriteRefusal refusal;
     EXPECT_EQ(stores::gamefolder::readGamePath(), "D:\\RTCW");
 }
 
