@@ -124,8 +124,7 @@ private:
             return;
         const QString apps = join(real, appsName);
         QByteArray manifest;
-        if (readFile(join(apps, QLatin1String(game::steam::kGameManifestFile)), kMaxRecordBytes, &manifest)
-                .ok())
+        if (readFile(join(apps, steam::gameManifestFile()), kMaxRecordBytes, &manifest).ok())
             if (const QString name = game::steam::installFolderName(manifest); !name.isEmpty())
                 consider(Kind::Steam, join(apps, QStringLiteral("common/") + name));
         consider(Kind::Steam, join(apps, QStringLiteral("common/") + game::steam::kGameFolderName));

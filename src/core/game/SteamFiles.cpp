@@ -2,6 +2,10 @@
 
 namespace talvane::game::steam {
 
+QString gameManifestFile() {
+    return QStringLiteral("appmanifest_%1.acf").arg(QLatin1String(kGameAppId));
+}
+
 namespace {
 
 // Steam's files nest four or five deep; anything deeper is not one of them,

@@ -12,9 +12,11 @@ namespace talvane::game::steam {
 
 inline constexpr char kGameAppId[] = "9010";
 inline constexpr char kLibraryListFile[] = "libraryfolders.vdf";
-inline constexpr char kGameManifestFile[] = "appmanifest_9010.acf";
 // The folder name under steamapps/common when no manifest names another.
 inline constexpr char kGameFolderName[] = "Return to Castle Wolfenstein";
+
+// The game's manifest in a library's steamapps folder: appmanifest_<id>.acf.
+QString gameManifestFile();
 
 // One key with either a text value or a group of further entries.
 struct Entry {
