@@ -14,8 +14,8 @@ namespace talvane {
 class KeyBox;
 class TabControl;
 
-// The main window: a key box for every command on five tabs, Save, and the
-// menus. It shows and edits the player's keys (a keys::KeySet, which also holds the
+// The main window: a key box for every command on its tab, Save, and the
+// menus. It shows and edits the player's keys (a KeySet, which also holds the
 // run's game folder, auto-load choice and settings file) and shows what the
 // game's own config binds; the program makes that model for it and keeps it
 // until the window is gone. It asks the program for every other window

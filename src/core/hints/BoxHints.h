@@ -8,8 +8,9 @@
 
 // What the boxes tell the player while they type, and what Save's message
 // lists: whether the game will do what the player meant with each box's text
-// (console::judge), which boxes name the same game key, and the layout of
-// both the hint text and Save's message. Hints never stop a Save.
+// (console::judge), which boxes name the same game key, what the game's own
+// config binds a box's key to, and the text of a box's tooltip. Hints never
+// stop a Save.
 namespace talvane::hints {
 
 struct BoxHints {
