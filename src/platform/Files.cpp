@@ -1,6 +1,7 @@
 #include "Files.h"
 
-#include <QDir>
+#include "FileOpening.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,31 +10,6 @@ namespace talvane::platform {
 
 namespace {
 
-QString notOrdinary() {
-    return QStringLiteral("it is not an ordinary file");
-}
-
-FileResult checkWritableTarget(const QString& path) {
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists() || !folder.isDir())
-        return FileResult::failure(
-            FileError::PathNotFound,
-            QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath())));
-    if (info.isDir())
-        return FileResult::failure(FileError::AccessDenied,
-                                   QStringLiteral("a folder of that name is in the way"));
-    // A pipe, socket or device (or a link to one) would block or swallow the
-    // write; only ordinary files, or links to them, are written.
-    if (info.exists() && !info.isFile())
-        return FileResult::failure(FileError::AccessDenied, notOrdinary());
-    // A file without its owner's write permission is read-only, as the Windows
-    // read-only attribute is: honoured even for an administrator (root).
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return FileResult::failure(FileError::AccessDenied, QStringLiteral("the file is read-only"));
-    return {};
-}
-
 QString plainReason(const QFileDevice& file) {
     QString reason = file.errorString();
     if (reason.isEmpty())
@@ -41,13 +17,18 @@ QString plainReason(const QFileDevice& file) {
     return reason;
 }
 
+FileResult asReadFailure(FileResult result) {
+    result.readFailed = true;
+    return result;
+}
+
 } // namespace
 
 FileResult replaceFile(const QString& designPath, const QByteArray& bytes) {
-    const QString path = nativePath(designPath);
-    if (FileResult check = checkWritableTarget(path); !check.ok())
+    QString target;
+    if (FileResult check = opening::replacementTarget(nativePath(designPath), &target); !check.ok())
         return check;
-    QSaveFile file(path);
+    QSaveFile file(target);
     // Unbuffered, so a write that does not fit fails here rather than in a
     // final flush whose error would go unnoticed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -63,12 +44,9 @@ FileResult replaceFile(const QString& designPath, const QByteArray& bytes) {
 }
 
 FileResult appendToFile(const QString& designPath, const QByteArray& bytes) {
-    const QString path = nativePath(designPath);
-    if (FileResult check = checkWritableTarget(path); !check.ok())
-        return check;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return FileResult::failure(FileError::AccessDenied, plainReason(file));
+    QFile file;
+    if (FileResult opened = opening::openToAppend(nativePath(designPath), file); !opened.ok())
+        return opened;
     const qint64 before = file.size();
     const bool written = file.write(bytes) == bytes.size();
     if (!written) {
@@ -90,30 +68,34 @@ bool isOrdinaryFile(const QString& designPath) {
 
 FileResult readFile(const QString& designPath, qint64 maxBytes, QByteArray* bytes, bool* exists) {
     bytes->clear();
-    const QString path = nativePath(designPath);
-    const QFileInfo info(path);
+    bool found = false;
+    QFile file;
+    const FileResult opened = opening::openToRead(nativePath(designPath), file, &found);
     if (exists)
-        *exists = info.exists();
-    if (!info.exists() && !info.isSymLink())
+        *exists = found;
+    if (!opened.ok())
+        return asReadFailure(opened);
+    if (!found)
         return {};
-    if (info.isSymLink() && !info.exists())
-        return FileResult::failure(FileError::AccessDenied, QStringLiteral("the link points to nothing"));
-    if (!info.isFile())
-        return FileResult::failure(FileError::AccessDenied, notOrdinary());
-    if (info.size() > maxBytes)
-        return FileResult::failure(FileError::TooLarge,
-                                   QStringLiteral("the file is too large (%1 bytes)").arg(info.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(FileError::AccessDenied, plainReason(file));
+    // The size of the open file, so that one swapped in after a look cannot pass.
+    if (file.size() > maxBytes)
+        return FileResult::readFailure(FileError::TooLarge,
+                                       QStringLiteral("the file is too large (%1 bytes)").arg(file.size()));
     *bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(FileError::AccessDenied, plainReason(file));
+        return FileResult::readFailure(FileError::AccessDenied, plainReason(file));
     if (bytes->size() > maxBytes) {
         bytes->clear();
-        return FileResult::failure(FileError::TooLarge, QStringLiteral("the file is too large"));
+        return FileResult::readFailure(FileError::TooLarge, QStringLiteral("the file is too large"));
     }
     return {};
+}
+
+FileResult copyFile(const QString& from, const QString& to, qint64 maxBytes) {
+    QByteArray bytes;
+    if (FileResult read = readFile(from, maxBytes, &bytes); !read.ok())
+        return read;
+    return replaceFile(to, bytes);
 }
 
 } // namespace talvane::platform

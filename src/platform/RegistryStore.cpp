@@ -3,7 +3,6 @@
 #include "Files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace talvane::platform {
@@ -11,13 +10,15 @@ namespace talvane::platform {
 namespace {
 
 constexpr qint64 kMaxStoreBytes = 1024 * 1024;
+// A damaged store larger than this is not copied, and so never written over.
+constexpr qint64 kMaxDamagedCopyBytes = 64 * 1024 * 1024;
 
 // Keeps the damaged file's bytes under a name no earlier copy has.
 bool keepDamagedCopy(const QString& path) {
     QString target = path + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(target); ++n)
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = path + QStringLiteral(".damaged-%1").arg(n);
-    return QFile::copy(path, target);
+    return copyFile(path, target, kMaxDamagedCopyBytes).ok();
 }
 
 } // namespace
