@@ -55,8 +55,8 @@ TEST_F(SpecialFilesTest, APipeForTheHookIsRefusedAndTheKeysKept) {
     box(kPathCleared)->assign("q");
     save(main);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n\n" + named(autoexec()))) << messages[0];
-    EXPECT_TRUE(messages[0].contains("is not an ordinary file")) << messages[0];
+    EXPECT_EQ(messages[0], "autoexec.cfg not updated\n\n" + named(autoexec()) +
+                               " could not be read: it is a pipe (FIFO), not an ordinary file.");
     EXPECT_TRUE(isFifo(autoexec()));
     EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind q \"vsay_team PathCleared\"\r\n");
     EXPECT_EQ(stores::settings::read("Statements", "Path Cleared", "", iniPath()), "q");
@@ -67,15 +67,18 @@ TEST_F(SpecialFilesTest, APipeOrDeviceForTheScriptIsRefusedAndLeftThere) {
     makeFifo(script());
     save(main);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("File not Created\n\n" + named(script()))) << messages[0];
-    EXPECT_TRUE(messages[0].contains("is not an ordinary file")) << messages[0];
+    EXPECT_EQ(messages[0], "File not Created\n\n" + named(script()) +
+                               " could not be written: it is a pipe (FIFO), not an ordinary file.");
     EXPECT_TRUE(isFifo(script())) << "never replaced by the new script";
 
     QFile::remove(script());
     ASSERT_TRUE(QFile::link("/dev/null", script()));
     save(main);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("is not an ordinary file")) << messages[0];
+    EXPECT_TRUE(
+        messages[0].endsWith(" could not be written: it is a link to /dev/null, which is a device, not an "
+                             "ordinary file."))
+        << messages[0];
     EXPECT_EQ(QFileInfo(script()).symLinkTarget(), "/dev/null");
 }
 
@@ -99,9 +102,11 @@ TEST_F(SpecialFilesTest, ALinkToAnOrdinaryFileIsWrittenThrough) {
 TEST_F(SpecialFilesTest, APipeForTheSettingsIsNamedOnceAtStartAndNeverRead) {
     makeFifo(iniPath());
     MainWindow* main = start();
-    EXPECT_EQ(messages,
-              QStringList{"Keys not loaded\n\n" + named(iniPath()) +
-                          " could not be read: it is not an ordinary file. Talvane leaves it as it is."});
+    EXPECT_EQ(
+        messages,
+        QStringList{
+            "Keys not loaded\n\n" + named(iniPath()) +
+            " could not be read: it is a pipe (FIFO), not an ordinary file. Talvane leaves it as it is."});
     messages.clear();
     box(kPathCleared)->setFocus();
     QTest::keyClicks(box(kPathCleared), "1");

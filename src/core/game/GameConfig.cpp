@@ -133,7 +133,9 @@ QString lastWrittenConfig(const QList<game::EngineFolders>& engines) {
     for (const game::EngineFolders& engine : engines) {
         if (engine.homeMain.isEmpty())
             continue;
-        const QFileInfo config(engine.homeMain + QLatin1Char('/') + QLatin1String(game::kConfigFile));
+        // A Windows build finds the file in any letter case, as the player's system may spell it.
+        const QFileInfo config(
+            fileIn(engine.homeMain, QLatin1String(game::kConfigFile), nameRule(EngineBuilds(engine.build))));
         if (config.isFile() && (newest.isEmpty() || config.lastModified() > newestTime)) {
             newest = config.filePath();
             newestTime = config.lastModified();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/game/EngineFolders.h"
+#include "core/game/SearchRoots.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -49,10 +52,36 @@ QString mainFolderName(const QString& gameFolder);
 // Both spellings, "main" first.
 QStringList mainFolderNames();
 
+// How an engine finds a file by its name: exactly as spelled (the Linux
+// builds, which open files as Linux does), or in any letter case (the Windows
+// builds, on Windows or under Wine, whose file names ignore it).
+enum class NameRule { Exact, AnyLetterCase };
+
+// The rule the files of a folder are found by when these engines may run from
+// it: letter case aside only when every one of them is a Windows build, so
+// that no engine misses a file written under a name it does not spell.
+NameRule nameRule(EngineBuilds builds);
+// The rule for a game folder's own files (the engines buildsIn() finds there).
+NameRule nameRuleFor(const QString& gameFolder, const SearchRoots& roots);
+
+// The names in a folder that stand for name under the rule, as on disk (any
+// kind of entry, links to nothing too): the exact spelling first when it is
+// there, then the others in the listing's order. Empty when there is none.
+QStringList spellingsOf(const QString& folder, const QString& name, NameRule rule);
+
+// The folder and the name joined by '/', the name spelled as the folder
+// already holds it (the first of spellingsOf()), or as given when it holds none.
+QString fileIn(const QString& folder, const QString& name, NameRule rule);
+
 // A file in the game folder's main folder: the game folder, the main folder
 // as mainFolderName() spells it and the file name, joined with '\' (the
-// platform layer reads it as a separator everywhere). Without a game folder,
-// the path lies under kUnsetGameFolder.
+// platform layer reads it as a separator everywhere). Where the game folder's
+// engines find files in any letter case, the name is spelled as the main
+// folder holds it already (roots: searchRoots() when not given). Without a
+// game folder, the path lies under kUnsetGameFolder.
 QString pathInMain(const std::optional<QString>& gameFolder, const char* fileName);
+QString pathInMain(const std::optional<QString>& gameFolder, const char* fileName, const SearchRoots& roots);
+// The game folder's main folder, spelled as pathInMain() spells it.
+QString mainPath(const std::optional<QString>& gameFolder);
 
 } // namespace talvane::game

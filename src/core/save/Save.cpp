@@ -19,9 +19,30 @@ namespace {
 // A script of Talvane's is a few kilobytes; a larger file is not one.
 constexpr qint64 kMaxScriptBytes = 1024 * 1024;
 
+// What a Save wrote, for the message: only files outside the chosen game
+// folder's main folder are listed, since the player expects that one's.
+class Written {
+public:
+    Written(const save::Places& places, const game::SearchRoots& roots, Report& report)
+        : m_mainFolder(folderOf(places.script)), m_platform(roots.platform), m_report(report) {}
+    void operator()(const QString& file, const QString& what = {}) const {
+        if (!game::sameFolder(folderOf(file), m_mainFolder, m_platform))
+            m_report.written(file, what);
+    }
+
+private:
+    static QString folderOf(const QString& file) {
+        return QFileInfo(platform::nativePath(file)).absolutePath();
+    }
+    QString m_mainFolder;
+    game::Platform m_platform;
+    Report& m_report;
+};
+
 // A script an engine finds before the new one: Talvane's own gets the new
 // keys too; anything else is left as it is, and the player is told.
-void replaceEarlierScript(const QString& file, const QByteArray& text, Report& report) {
+void replaceEarlierScript(const QString& file, const QByteArray& text, Report& report,
+                          const Written& written) {
     QByteArray bytes;
     if (const platform::FileResult read = platform::readFile(file, kMaxScriptBytes, &bytes); !read.ok()) {
         report.otherScript(QStringLiteral("%1 could not be read: %2.").arg(shownPath(file), read.reason));
@@ -37,32 +58,41 @@ void replaceEarlierScript(const QString& file, const QByteArray& text, Report& r
                                .arg(shownPath(file), replaced.reason));
         return;
     }
-    report.written(file);
+    written(file);
 }
 
 // Hooks the script into the autoexec file an engine runs. Where that file
 // cannot be written but the engine searches its home first, a copy of it
 // with the hook goes there: the engine then runs the same commands and the script.
 // False when the game folder's own main folder is missing.
-bool hook(const save::AutoexecPlace& place, const save::Places& places, Report& report) {
+bool hook(const save::AutoexecPlace& place, const save::Places& places, Report& report,
+          const Written& written) {
     const bool own = place.file == places.autoexec;
     bool appended = false;
     const platform::FileResult hooked = save::hookAutoexecFile(place.file, &appended);
     if (hooked.ok()) {
-        if (appended && !own)
-            report.written(place.file);
+        if (appended)
+            written(place.file);
         return true;
     }
     if (hooked.error == platform::FileError::PathNotFound && own)
         return false;
-    if (!place.homeFile.isEmpty() && hooked.error != platform::FileError::PathNotFound &&
-        save::hookCopyOf(place.file, place.homeFile).ok()) {
-        report.written(place.homeFile,
-                       QStringLiteral("%1 (a copy of %2, which cannot be written, with the exec line)")
-                           .arg(QLatin1String(game::kAutoexecFile), shownPath(place.file)));
+    const QString notHooked = notWrittenLine(place.file, hooked);
+    if (place.homeFile.isEmpty() || hooked.error == platform::FileError::PathNotFound) {
+        report.hookFailed(notHooked);
         return true;
     }
-    report.hookFailed(notWrittenLine(place.file, hooked));
+    const platform::FileResult copied = save::hookCopyOf(place.file, place.homeFile);
+    if (copied.ok()) {
+        written(place.homeFile,
+                QStringLiteral("%1 (a copy of %2, which cannot be written, with the exec line)")
+                    .arg(QFileInfo(platform::nativePath(place.homeFile)).fileName(), shownPath(place.file)));
+        return true;
+    }
+    report.hookFailed(notHooked);
+    // What stands where the copy goes blocked it: named too, or the player could not tell why.
+    if (!copied.readFailed)
+        report.hookFailed(notWrittenLine(place.homeFile, copied));
     return true;
 }
 
@@ -71,7 +101,7 @@ save::Places placesOf(const std::optional<QString>& gameFolder, const game::Sear
         return save::placesFor(*gameFolder, roots);
     // Without a game folder only the placeholder's own files, where nothing is found.
     const QString autoexec = save::autoexecPath(gameFolder);
-    return {save::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}, {}};
+    return {save::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}, {}, {}};
 }
 
 } // namespace
@@ -91,12 +121,16 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
                     : failureMessage(QStringLiteral("File not Created"), places.script, script),
                 false};
     Report report;
+    const Written written(places, roots, report);
     for (const QString& file : places.earlierScripts)
-        replaceEarlierScript(file, text, report);
-    if (autoLoad)
+        replaceEarlierScript(file, text, report, written);
+    if (autoLoad) {
         for (const save::AutoexecPlace& place : places.autoexecs)
-            if (!hook(place, places, report))
+            if (!hook(place, places, report, written))
                 return {folderMessage(), true}; // the script holds the new keys: remember them all the same
+        for (const auto& [twin, players] : places.execOnlyTwins)
+            report.leftAsItIs(twin, players);
+    }
     const game::Bindings bindings = hints::bindingsFor(places.engines);
     if (!report.hookFailures().isEmpty())
         return {writtenMessage(QLatin1String(game::kAutoexecFile) + QStringLiteral(" not updated\n\n") +

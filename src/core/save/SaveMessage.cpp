@@ -71,7 +71,9 @@ QString shownPath(const QString& path) {
 }
 
 QString notWrittenLine(const QString& path, const platform::FileResult& result) {
-    return QStringLiteral("%1 could not be written: %2.").arg(shownPath(path), result.reason);
+    return (result.readFailed ? QStringLiteral("%1 could not be read: %2.")
+                              : QStringLiteral("%1 could not be written: %2."))
+        .arg(shownPath(path), result.reason);
 }
 
 QString failureMessage(const QString& headline, const QString& path, const platform::FileResult& result) {
@@ -101,6 +103,11 @@ void Report::written(const QString& file, const QString& what) {
     m_written.append({folder, {text}});
 }
 
+void Report::leftAsItIs(const QString& twin, const QString& players) {
+    m_leftAsItIs << QStringLiteral("%1 holds only the exec line; Save hooked your %2 beside it instead.")
+                        .arg(shownPath(twin), QFileInfo(platform::nativePath(players)).fileName());
+}
+
 QList<MessageSection> Report::sections() const {
     QStringList written;
     for (const auto& [folder, names] : m_written)
@@ -108,7 +115,9 @@ QList<MessageSection> Report::sections() const {
     return {{QStringLiteral("Also written, so that the game runs the new keys:"), written},
             {QStringLiteral("The game runs another %1 instead of the new one:")
                  .arg(QLatin1String(game::kScriptFile)),
-             m_otherScripts}};
+             m_otherScripts},
+            {QStringLiteral("Left as it is (the game runs only one file of a name in any letter case):"),
+             m_leftAsItIs}};
 }
 
 QString writtenMessage(const QString& firstLine, const Report& report, const QList<hints::BoxHints>& boxHints,

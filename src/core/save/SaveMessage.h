@@ -40,7 +40,8 @@ QString shownPath(const QString& path);
 
 // The game folder's main folder is missing.
 QString folderMessage();
-// "<file> could not be written: <reason>."
+// "<file> could not be written: <reason>.", or "could not be read" where the
+// failure was in reading it (Save never writes over what it could not read).
 QString notWrittenLine(const QString& path, const platform::FileResult& result);
 // The headline, then the file that could not be written and why.
 QString failureMessage(const QString& headline, const QString& path, const platform::FileResult& result);
@@ -55,6 +56,8 @@ public:
     void written(const QString& file, const QString& what = {});
     void otherScript(const QString& line) { m_otherScripts << line; }
     void hookFailed(const QString& line) { m_hookFailures << line; }
+    // A file holding only the exec line beside the player's own, hooked instead.
+    void leftAsItIs(const QString& twin, const QString& players);
     const QStringList& hookFailures() const { return m_hookFailures; }
 
     QList<MessageSection> sections() const;
@@ -63,6 +66,7 @@ private:
     QList<std::pair<QString, QStringList>> m_written;
     QStringList m_otherScripts;
     QStringList m_hookFailures;
+    QStringList m_leftAsItIs;
 };
 
 // The message of a Save that wrote the script: its first line, then the files

@@ -14,13 +14,51 @@ using game::SearchRoots;
 
 namespace {
 
-QString fileIn(const QString& folder, const char* name) {
-    return folder + QLatin1Char('/') + QLatin1String(name);
-}
+using game::NameRule;
 
 // An engine's fopen finds an ordinary file or a link to one; a link to nothing is no file.
-bool holdsFile(const QString& folder, const char* name) {
-    return QFileInfo(fileIn(folder, name)).isFile();
+bool holdsFile(const QString& file) {
+    return QFileInfo(platform::nativePath(file)).isFile();
+}
+
+NameRule ruleOf(const EngineFolders& engine) {
+    return game::nameRule(game::EngineBuilds(engine.build));
+}
+
+// A file holding nothing but exec lines of the script and empty lines.
+bool holdsOnlyTheExecLine(const QString& file) {
+    QByteArray bytes;
+    if (!platform::readFile(file, 4096, &bytes).ok())
+        return false;
+    bool exec = false;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QByteArray words = line.trimmed();
+        if (words.compare(game::execLine(), Qt::CaseInsensitive) == 0)
+            exec = true;
+        else if (!words.isEmpty())
+            return false;
+    }
+    return exec;
+}
+
+// The autoexec file of a folder as the engines find it: spelled as the folder
+// holds it. Where names ignore letter case and the exactly spelled file is
+// only the exec line beside the player's own, the player's is the one.
+QString autoexecIn(const QString& folder, NameRule rule, QList<std::pair<QString, QString>>* twins) {
+    const QString name = QLatin1String(game::kAutoexecFile);
+    const QStringList spellings = game::spellingsOf(platform::nativePath(folder), name, rule);
+    if (spellings.size() > 1 && spellings.first() == name) {
+        const QString exact = folder + QLatin1Char('/') + name;
+        for (const QString& other : spellings.sliced(1)) {
+            const QString file = folder + QLatin1Char('/') + other;
+            if (holdsFile(file) && holdsOnlyTheExecLine(exact)) {
+                if (!twins->contains(std::pair(exact, file)))
+                    twins->append({exact, file});
+                return file;
+            }
+        }
+    }
+    return folder + QLatin1Char('/') + (spellings.isEmpty() ? name : spellings.first());
 }
 
 qsizetype indexOf(const QStringList& folders, const QString& folder, const SearchRoots& roots) {
@@ -34,18 +72,21 @@ bool listed(const QStringList& files, const QString& file, const SearchRoots& ro
     return indexOf(files, file, roots) >= 0;
 }
 
-AutoexecPlace firstAutoexec(const EngineFolders& engine, qsizetype own, const Places& places,
+AutoexecPlace firstAutoexec(const EngineFolders& engine, qsizetype own, Places& places,
                             const SearchRoots& roots) {
     const QStringList& folders = engine.mainFolders;
     for (qsizetype i = 0; i < folders.size(); ++i) {
-        if (!holdsFile(folders[i], game::kAutoexecFile))
-            continue;
         // The game folder's own file keeps the spelling Save names it by.
-        AutoexecPlace place{i == own ? places.autoexec : fileIn(folders[i], game::kAutoexecFile), {}};
+        const QString file =
+            i == own ? places.autoexec : autoexecIn(folders[i], ruleOf(engine), &places.execOnlyTwins);
+        if (!holdsFile(file))
+            continue;
+        AutoexecPlace place{file, {}};
         if (!engine.homeMain.isEmpty() && QFileInfo(engine.homeMain).isDir()) {
             const qsizetype home = indexOf(folders, engine.homeMain, roots);
             if (home >= 0 && home < i)
-                place.homeFile = fileIn(engine.homeMain, game::kAutoexecFile);
+                place.homeFile =
+                    game::fileIn(engine.homeMain, QLatin1String(game::kAutoexecFile), ruleOf(engine));
         }
         return place;
     }
@@ -56,9 +97,11 @@ AutoexecPlace firstAutoexec(const EngineFolders& engine, qsizetype own, const Pl
 
 Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
     Places places;
-    places.script = save::scriptPath(gameFolder);
-    places.autoexec = save::autoexecPath(gameFolder);
+    places.script = game::pathInMain(gameFolder, game::kScriptFile, roots);
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(gameFolder)));
+    const QString autoexec =
+        autoexecIn(game::mainPath(gameFolder), game::nameRuleFor(gameFolder, roots), &places.execOnlyTwins);
+    places.autoexec = game::mainPath(gameFolder) + QLatin1Char('\\') + QFileInfo(autoexec).fileName();
     const QString ownMain = folder + QLatin1Char('/') + game::mainFolderName(folder);
     QStringList autoexecFiles;
     places.engines = game::foldersSearched(folder, game::buildsIn(folder, roots), roots);
@@ -66,9 +109,9 @@ Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
         // The game folder is always among the folders an engine searches; the ones before it come first.
         const qsizetype own = indexOf(engine.mainFolders, ownMain, roots);
         for (qsizetype i = 0; i < own; ++i) {
-            const QString script = fileIn(engine.mainFolders[i], game::kScriptFile);
-            if (holdsFile(engine.mainFolders[i], game::kScriptFile) &&
-                !listed(places.earlierScripts, script, roots))
+            const QString script =
+                game::fileIn(engine.mainFolders[i], QLatin1String(game::kScriptFile), ruleOf(engine));
+            if (holdsFile(script) && !listed(places.earlierScripts, script, roots))
                 places.earlierScripts << script;
         }
         const AutoexecPlace place = firstAutoexec(engine, own, places, roots);

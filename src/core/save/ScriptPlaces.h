@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // Where the engines that may run from a game folder find the bind script and
 // the autoexec file: each engine runs the first autoexec.cfg, and the first
 // Kestrune.cfg, in the main folders it searches, its home's first. So these
@@ -34,6 +36,10 @@ struct Places {
     QList<AutoexecPlace> autoexecs;
     // The engines that may run from the game folder and the main folders each searches.
     QList<game::EngineFolders> engines;
+    // Where names ignore letter case: an autoexec.cfg holding nothing but the
+    // exec line beside the player's own (say Autoexec.cfg), as an earlier Save
+    // made it, and the player's file, which is the one hooked. The first is left as it is.
+    QList<std::pair<QString, QString>> execOnlyTwins;
 };
 
 // The places for a game folder as the program writes paths (game::

@@ -4,6 +4,7 @@
 #include "InstallationsTest.h"
 #include "core/commands/Catalogue.h"
 #include "core/save/Save.h"
+#include "core/save/SaveMessage.h"
 #include "core/stores/Settings.h"
 
 #include <QFile>
@@ -125,9 +126,21 @@ TEST_F(SavePlaces, TheScriptAndTheHookGoWhereEachEngineLooksFirst) {
           {"home/.wolf/main/autoexec.cfg", "set com_hunkmegs 128\n" + kHook},
           {debian + "/main/autoexec.cfg", "set com_hunkmegs 128\n"},
           {debian + "/main/Kestrune.cfg", "<missing>"}},
+         "File Created"}, // the copy is in the chosen folder's own main folder: nothing written elsewhere
+        {"the Debian package's read-only autoexec.cfg, chosen from the package's folder",
+         false,
+         debian,
+         {{debian + "/iowolfmp.x86_64", ""},
+          {debian + "/main/autoexec.cfg", "set com_hunkmegs 128\n"},
+          {"home/.wolf/main/", ""}},
+         {debian + "/main/autoexec.cfg"},
+         true,
+         "main",
+         {{debian + "/main/Kestrune.cfg", kScript},
+          {"home/.wolf/main/autoexec.cfg", "set com_hunkmegs 128\n" + kHook},
+          {debian + "/main/autoexec.cfg", "set com_hunkmegs 128\n"}},
          "File Created\n\nAlso written, so that the game runs the new keys:\n@/home/.wolf/main: autoexec.cfg "
-         "(a "
-         "copy of @/sys/usr/lib/rtcw/main/autoexec.cfg, which cannot be written, with the exec line)"},
+         "(a copy of @/sys/usr/lib/rtcw/main/autoexec.cfg, which cannot be written, with the exec line)"},
         {"a read-only autoexec.cfg with no home before it is named, and the keys are kept",
          true,
          "Games/RtCW",
@@ -205,3 +218,119 @@ TEST_F(SavePlaces, TheMainFolderKeepsItsSpelling) {
 }
 
 } // namespace
+
+// Where the game's files are found by name in any letter case (a Windows game
+// in a Wine prefix), each is written under the name it already has, and no
+// second file of another spelling is made; natively on Linux names stay exact.
+TEST_F(SavePlaces, FilesAreWrittenUnderTheSpellingTheyHaveWhereLetterCaseIsIgnored) {
+    const QString base = real(root());
+    const QString wine = "home/.wine/drive_c/GOG Games/Return to Castle Wolfenstein";
+    const QString steam = "library/steamapps/common/Return to Castle Wolfenstein";
+    const QByteArray config = "unbindall\r\nbind F5 \"vsay_team Medic\"\r\n";
+    struct Case {
+        QString game;
+        QString spelling; // of one of the four files, made in the main folder first
+        QByteArray bytes;
+        QStringList listing; // the main folder afterwards
+        QByteArray expected; // the bytes of the file spelled so, afterwards
+    };
+    const Case cases[] = {
+        {wine,
+         "Autoexec.cfg",
+         "bind a b\r\n",
+         {"Autoexec.cfg", "Kestrune.cfg", "Talvane.ini"},
+         "bind a b\r\n" + kHook},
+        {wine,
+         "AUTOEXEC.CFG",
+         "bind a b",
+         {"AUTOEXEC.CFG", "Kestrune.cfg", "Talvane.ini"},
+         "bind a b" + kHook},
+        {steam, "autoexec.CFG", "", {"Kestrune.cfg", "Talvane.ini", "autoexec.CFG"}, kHook},
+        {wine, "KESTRUNE.CFG", "old", {"KESTRUNE.CFG", "Talvane.ini", "autoexec.cfg"}, kScript},
+        {steam, "kestrune.cfg", "old", {"Talvane.ini", "autoexec.cfg", "kestrune.cfg"}, kScript},
+        {wine, "TALVANE.INI", "[Options]\r\nini=1\r\n", {"Kestrune.cfg", "TALVANE.INI", "autoexec.cfg"}, {}},
+        {steam, "talvane.INI", "", {"Kestrune.cfg", "autoexec.cfg", "talvane.INI"}, {}},
+        {wine,
+         "WOLFCONFIG_MP.CFG",
+         config,
+         {"Kestrune.cfg", "Talvane.ini", "WOLFCONFIG_MP.CFG", "autoexec.cfg"},
+         config},
+        {steam,
+         "Wolfconfig_MP.cfg",
+         config,
+         {"Kestrune.cfg", "Talvane.ini", "Wolfconfig_MP.cfg", "autoexec.cfg"},
+         config},
+        // Natively on Linux the engine opens names exactly: the hook goes into its own autoexec.cfg.
+        {"games/iortcw",
+         "Autoexec.cfg",
+         "bind a b\r\n",
+         {"Autoexec.cfg", "Kestrune.cfg", "Talvane.ini", "autoexec.cfg"},
+         "bind a b\r\n"},
+    };
+    const FixedClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelling.toStdString() + " in " + c.game.toStdString());
+        const QString game = base + '/' + c.game;
+        const bool native = c.game.startsWith("games/");
+        makeFile(game + (native ? "/iowolfmp.x86_64" : "/WolfMP.exe"));
+        const QString main = game + (native ? "/main" : "/Main");
+        makeFile(main + '/' + c.spelling, c.bytes);
+        const save::Outcome outcome = save::writeScript(game, true, keys(), clock, linuxRoots());
+        const QString ini = stores::settings::pathFor(game);
+        ASSERT_TRUE(stores::settings::storeKeys(keys(), ini).ok());
+        QStringList listing = QDir(main).entryList(QDir::Files);
+        listing.sort();
+        EXPECT_EQ(listing, c.listing);
+        if (c.spelling.startsWith("TALVANE", Qt::CaseInsensitive))
+            EXPECT_EQ(stores::settings::loadKeys(ini), keys()) << "the keys went into " << ini;
+        else
+            EXPECT_EQ(readBytes(main + '/' + c.spelling), c.expected);
+        if (c.spelling.startsWith("wolfconfig", Qt::CaseInsensitive))
+            EXPECT_TRUE(outcome.message.contains("unbind F5"))
+                << "the game's config was read: " << outcome.message;
+        else
+            EXPECT_EQ(outcome.message, "File Created");
+        QDir(base + '/' + c.game.section('/', 0, 0)).removeRecursively();
+    }
+}
+
+// An earlier Save made a lower-case autoexec.cfg beside the player's Autoexec.cfg:
+// the player's file is hooked, the other is named and left as it is.
+TEST_F(SavePlaces, TheLowerCaseTwinOfAnEarlierSaveIsLeftAndThePlayersFileHooked) {
+    const QString game = real(root()) + "/home/.wine/drive_c/GOG Games/Return to Castle Wolfenstein";
+    makeFile(game + "/WolfMP.exe");
+    makeFile(game + "/Main/Autoexec.cfg", "bind a b\r\n");
+    makeFile(game + "/Main/autoexec.cfg", kHook);
+    const save::Outcome outcome = save::writeScript(game, true, keys(), FixedClock(), linuxRoots());
+    EXPECT_EQ(readBytes(game + "/Main/Autoexec.cfg"), "bind a b\r\n" + kHook);
+    EXPECT_EQ(readBytes(game + "/Main/autoexec.cfg"), kHook);
+    EXPECT_EQ(
+        outcome.message,
+        shown("File Created\n\nLeft as it is (the game runs only one file of a name in any letter case):\n"
+              "@/home/.wine/drive_c/GOG Games/Return to Castle Wolfenstein/Main/autoexec.cfg holds only the "
+              "exec line; Save hooked your Autoexec.cfg beside it instead."));
+    // Without auto-load nothing is hooked, and nothing is said.
+    EXPECT_EQ(save::writeScript(game, false, keys(), FixedClock(), linuxRoots()).message, "File Created");
+}
+
+// What could not be read is said to be not read: Save never writes over it.
+TEST_F(SavePlaces, AFileTooLargeToReadIsReportedAsNotRead) {
+    const QString autoexec = mainFolder() + "/autoexec.cfg";
+    QFile big(autoexec);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(8 * 1024 * 1024 + 1));
+    big.close();
+    const save::Outcome outcome = save::writeScript(game(), true, keys(), FixedClock(), linuxRoots());
+    EXPECT_EQ(outcome.message, "autoexec.cfg not updated\n\n" + QDir::toNativeSeparators(autoexec) +
+                                   " could not be read: the file is too large (8388609 bytes).");
+
+    QFile ini(iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    if (!ini.resize(qint64(2) * 1024 * 1024 * 1024 + 1))
+        GTEST_SKIP() << "no room for a 2 GB file here";
+    ini.close();
+    EXPECT_EQ(save::keysNotStoredMessage(iniPath(), stores::settings::storeKeys(keys(), iniPath())),
+              "Keys not remembered\n\n" + QDir::toNativeSeparators(iniPath()) +
+                  " could not be read: the file is too large (2147483649 bytes).");
+    EXPECT_EQ(QFileInfo(iniPath()).size(), qint64(2) * 1024 * 1024 * 1024 + 1);
+}
