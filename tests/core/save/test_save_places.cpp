@@ -275,6 +275,11 @@ TEST_F(SavePlaces, FilesAreWrittenUnderTheSpellingTheyHaveWhereLetterCaseIsIgnor
         makeFile(game + (native ? "/iowolfmp.x86_64" : "/WolfMP.exe"));
         const QString main = game + (native ? "/main" : "/Main");
         makeFile(main + '/' + c.spelling, c.bytes);
+        if (native && QFileInfo::exists(main + '/' + c.spelling.toLower())) {
+            // This file system ignores letter case itself (Windows): no engine there opens names exactly.
+            QDir(base + "/games").removeRecursively();
+            continue;
+        }
         const save::Outcome outcome = save::writeScript(game, true, keys(), clock, linuxRoots());
         const QString ini = stores::settings::pathFor(game);
         ASSERT_TRUE(stores::settings::storeKeys(keys(), ini).ok());
@@ -301,6 +306,8 @@ TEST_F(SavePlaces, TheLowerCaseTwinOfAnEarlierSaveIsLeftAndThePlayersFileHooked)
     makeFile(game + "/WolfMP.exe");
     makeFile(game + "/Main/Autoexec.cfg", "bind a b\r\n");
     makeFile(game + "/Main/autoexec.cfg", kHook);
+    if (readBytes(game + "/Main/Autoexec.cfg") == kHook)
+        GTEST_SKIP() << "this file system ignores letter case itself: there are no twins";
     const save::Outcome outcome = save::writeScript(game, true, keys(), FixedClock(), linuxRoots());
     EXPECT_EQ(readBytes(game + "/Main/Autoexec.cfg"), "bind a b\r\n" + kHook);
     EXPECT_EQ(readBytes(game + "/Main/autoexec.cfg"), kHook);
