@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     // The game ends every line it writes; whatever came before, a new line starts a command.
     // An unclosed quote or comment on the last line ends with that line.
     if (!key.isEmpty() && !text.contains('\0')) {
-        const QByteArray bound = parseBindings(text + "\nbind " + key + " \"vsay_team Medic\"\n")
-                                     .command(QString::fromLatin1(key.toUpper()));
+        const QString bound = parseBindings(text + "\nbind " + key + " \"vsay_team Medic\"\n")
+                                  .command(QString::fromLatin1(key.toUpper()));
         require(bound == QLatin1String("vsay_team Medic"));
         require(parseBindings(text + "\nunbindall\n").isEmpty());
     }
