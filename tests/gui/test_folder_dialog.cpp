@@ -356,6 +356,12 @@ protected:
         setDir(dialog);
         EXPECT_EQ(program().keys()->gameFolder(), native(home));
         ASSERT_TRUE(main->isVisible());
+        // Opened again before any Save, the dialog shows the chosen home, still to be made.
+        chooseMenuItem("setGameFolderItem");
+        ASSERT_NE(program().folderDialog(), nullptr);
+        EXPECT_EQ(program().folderDialog()->folderList()->path(), native(home));
+        EXPECT_EQ(program().folderDialog()->folderList()->isToBeCreated(), !homeThere);
+        program().folderDialog()->close();
         box(boxOf("Requests", "Medic!"))->assign("F6");
         messages.clear();
         QTest::mouseClick(main->saveButton(), Qt::LeftButton);
