@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DTALVANE_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target fuzz_profile fuzz_registry
+cmake --build build-fuzz --target fuzz_profile fuzz_registry fuzz_steam fuzz_config
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVANE_SANITIZE=ON -DTALVANE_WERROR=ON \
       -DTALVANE_FUZZ_BIN_DIR="$PWD/build-fuzz/tests/fuzz" >/dev/null
 cmake --build build-test

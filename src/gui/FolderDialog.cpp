@@ -8,6 +8,7 @@
 #include "platform/Drives.h"
 #include "platform/Registry.h"
 #include "widgets/FolderList.h"
+#include "widgets/PlainText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -106,11 +107,11 @@ void FolderDialog::addInstallation(const game::Installation& installation) {
                                      m_installationList);
     item->setData(kOfferedFolderRole, installation.offeredFolder);
     // The game's own folder, where that is not the folder offered (one the player cannot write).
-    item->setToolTip(
+    item->setToolTip(plainToolTip(
         installation.offeredFolder == installation.folder
             ? folder
             : QStringLiteral("%1\nThe game is installed in %2; it keeps its files in this folder.")
-                  .arg(folder, shownFolder(installation.folder)));
+                  .arg(folder, shownFolder(installation.folder))));
 }
 
 // The frames below make room for the list, keeping their places relative to each other.
@@ -126,8 +127,18 @@ void FolderDialog::showInstallations() {
 void FolderDialog::openInstallation(QListWidgetItem* item) {
     if (!item)
         return;
-    const platform::FileResult opened = m_folderList->setPath(item->data(kOfferedFolderRole).toString());
-    if (!opened.ok()) {
+    const QString offered = item->data(kOfferedFolderRole).toString();
+    const platform::FileResult opened = m_folderList->setPath(offered);
+    if (opened.error == platform::FileError::PathNotFound &&
+        game::isEngineHome(offered, game::searchRoots())) {
+        // The game makes its home at its first start; a player who has not started it yet may choose it all
+        // the same.
+        m_folderList->setPathToBeCreated(offered);
+        showMessage(
+            QStringLiteral("The folder %1 is not there yet: the game creates it when it first starts. "
+                           "Choose it with Set Dir, and Save creates it with its main folder.")
+                .arg(shownFolder(offered)));
+    } else if (!opened.ok()) {
         showMessage(QStringLiteral("That installation's folder cannot be opened: %1.").arg(opened.reason));
         return;
     }
@@ -141,7 +152,14 @@ void FolderDialog::openInstallation(QListWidgetItem* item) {
 }
 
 platform::FileResult FolderDialog::openAt(const QString& folder) {
-    return m_folderList->setPath(folder);
+    const platform::FileResult opened = m_folderList->setPath(folder);
+    // A home chosen before the game's first start, and not saved to yet, is shown as chosen.
+    if (opened.error == platform::FileError::PathNotFound &&
+        game::isEngineHome(folder, game::searchRoots())) {
+        m_folderList->setPathToBeCreated(folder);
+        return {};
+    }
+    return opened;
 }
 
 void FolderDialog::fillDrives() {

@@ -22,6 +22,8 @@ class InstallationSearch;
 // The game's installations found on this computer are listed above the
 // folder list, once the first is found: a click on one opens its folder in
 // the folder list, so Set Dir stores the folder the list shows, as always.
+// An engine's home that the game makes at its first start, and has not yet,
+// opens as a folder still to be made, which Save then creates.
 class FolderDialog : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "widgets/KeyCap.h"
+#include "widgets/PlainText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,7 +83,7 @@ void KeyboardWindow::mark(int index) {
 
 void KeyboardWindow::setTargetAvailable(bool available) {
     for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i)
-        m_buttons[i]->setToolTip(capToolTip(keyboard::capWrite(i), available));
+        m_buttons[i]->setToolTip(plainToolTip(capToolTip(keyboard::capWrite(i), available)));
 }
 
 bool KeyboardWindow::isMarked(int index) const {

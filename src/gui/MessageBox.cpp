@@ -15,9 +15,16 @@ void showMessage(const QString& text) {
         (*handler)(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Talvane"), text, QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setIcon(QIcon()); // a plain OK, whatever the style's habit
-    box.exec();
+    messageBox(text)->exec();
+}
+
+std::unique_ptr<QMessageBox> messageBox(const QString& text) {
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Talvane"), text, QMessageBox::Ok);
+    // Messages quote paths, Steam's records and config text: never read as HTML.
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Ok)->setIcon(QIcon()); // a plain OK, whatever the style's habit
+    return box;
 }
 
 ScopedMessageHandler::ScopedMessageHandler(MessageHandler handler)

@@ -5,12 +5,18 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 namespace talvane {
 
 // A modal message with an OK button only, no icon, titled "Talvane". Returns
 // when the user has closed it.
 void showMessage(const QString& text);
+
+// The box showMessage shows, before it is shown: its text is plain text.
+std::unique_ptr<QMessageBox> messageBox(const QString& text);
 
 using MessageHandler = std::function<void(const QString&)>;
 

@@ -1,6 +1,7 @@
 #include "RegistryStore.h"
 
 #include "Files.h"
+#include "HomeFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,8 +26,12 @@ bool keepDamagedCopy(const QString& path) {
 
 QString registryStorePath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        const QString home = homeFolder();
+        if (home.isEmpty())
+            return {}; // no store: nothing is kept, and nothing lands in the current folder
+        base = home + QStringLiteral("/.config");
+    }
     return base + QStringLiteral("/Talvane/registry.reg");
 }
 
@@ -48,7 +53,7 @@ LoadedStore loadRegistryStore() {
 
 bool saveRegistryStore(const LoadedStore& store) {
     const QString path = registryStorePath();
-    if (!store.readable || (store.damaged && !keepDamagedCopy(path)))
+    if (path.isEmpty() || !store.readable || (store.damaged && !keepDamagedCopy(path)))
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     return replaceFile(path, store.doc.format()).ok();

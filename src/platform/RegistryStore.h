@@ -7,7 +7,9 @@
 namespace talvane::platform {
 
 // Where the file-backed registry lives: $XDG_CONFIG_HOME/Talvane/registry.reg,
-// or ~/.config/Talvane/registry.reg when the variable is unset.
+// or ~/.config/Talvane/registry.reg when the variable is unset or relative;
+// an empty text, where nothing is read or written, when there is no usable
+// home either (platform::homeFolder()).
 QString registryStorePath();
 
 // The store as it was read, with what a later write needs to know about the file.

@@ -3,6 +3,7 @@
 #include "core/stores/GameFolderStore.h"
 #include "gui/FolderDialog.h"
 #include "gui/MainWindow.h"
+#include "gui/MessageBox.h"
 #include "gui/Program.h"
 #include "gui/widgets/FolderList.h"
 #include "gui/widgets/KeyBox.h"
@@ -18,11 +19,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 using namespace talvane;
+using talvane::test::boxOf;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
@@ -292,9 +295,11 @@ TEST_F(InstallationListTest, AClickOnAnInstallationOpensItsFolderForSetDir) {
 }
 
 TEST_F(InstallationListTest, AnInstallationWhoseFolderIsGoneKeepsTheListWhereItWas) {
+    // Not an engine's home, which may be chosen before it is there.
     const game::SearchRoots roots = scratchRoots();
-    const QString home =
-        roots.platform == game::Platform::Windows ? roots.documents + "/RTCW" : roots.home + "/.wolf";
+    const QString home = roots.platform == game::Platform::Windows
+                             ? roots.documents + "/RTCW"
+                             : roots.winePrefix + "/drive_c/GOG Games/Return to Castle Wolfenstein";
     QDir().mkpath(home + "/main");
     start();
     FolderDialog* dialog = program().folderDialog();
@@ -308,6 +313,154 @@ TEST_F(InstallationListTest, AnInstallationWhoseFolderIsGoneKeepsTheListWhereItW
     ASSERT_EQ(messages.size(), 2); // the first start's, then this one
     EXPECT_EQ(messages[1],
               "That installation's folder cannot be opened: the folder " + home + " does not exist.");
+}
+
+// A player who installs the game and Talvane the same evening: the home the
+// engine makes at its first start is not there yet. Its entry opens it as a
+// folder still to be made, Set Dir takes it and Save makes it with its main
+// folder; the engine's own start-up then runs the hook and finds the script.
+class HomeBeforeFirstRunTest : public InstallationListTest {
+protected:
+    // engine: the engine's program, which makes the home offered; shipped: the
+    // read-only autoexec.cfg the package brings beside it, if any.
+    void chooseAndSave(const QString& engine, const QString& home, const QByteArray& shipped,
+                       bool homeThere) {
+        const game::SearchRoots roots = scratchRoots();
+        QDir().mkpath(roots.home); // the player's own
+        writeBytes(engine, "");
+        const QString shippedFile = QFileInfo(engine).path() + "/main/autoexec.cfg";
+        if (!shipped.isEmpty()) {
+            writeBytes(shippedFile, shipped);
+            QFile::setPermissions(shippedFile, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        }
+        if (homeThere)
+            QDir().mkpath(home);
+
+        MainWindow* main = start();
+        FolderDialog* dialog = program().folderDialog();
+        waitForSearch(dialog);
+        QListWidget* list = dialog->installationList();
+        ASSERT_EQ(list->count(), 1) << texts(list).join('\n');
+        EXPECT_TRUE(list->item(0)->text().endsWith(": " + native(home))) << list->item(0)->text();
+        messages.clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        EXPECT_EQ(dialog->folderList()->path(), native(home));
+        EXPECT_EQ(messages, homeThere
+                                ? QStringList()
+                                : QStringList{"The folder " + native(home) +
+                                              " is not there yet: the game creates it when it first "
+                                              "starts. Choose it with Set Dir, and Save creates it with "
+                                              "its main folder."});
+        EXPECT_EQ(QFileInfo::exists(home), homeThere) << "a click creates nothing";
+        QTest::mouseClick(dialog->autoLoadBox(), Qt::LeftButton);
+        setDir(dialog);
+        EXPECT_EQ(program().keys()->gameFolder(), native(home));
+        ASSERT_TRUE(main->isVisible());
+        // Opened again before any Save, the dialog shows the chosen home, still to be made.
+        chooseMenuItem("setGameFolderItem");
+        ASSERT_NE(program().folderDialog(), nullptr);
+        EXPECT_EQ(program().folderDialog()->folderList()->path(), native(home));
+        EXPECT_EQ(program().folderDialog()->folderList()->isToBeCreated(), !homeThere);
+        program().folderDialog()->close();
+        box(boxOf("Requests", "Medic!"))->assign("F6");
+        messages.clear();
+        QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("File Created")) << messages[0];
+
+        // Each engine runs the first autoexec.cfg in its search order; its exec line runs the first
+        // Kestrune.cfg.
+        const auto first = [](const QStringList& folders, const QString& name) {
+            for (const QString& folder : folders)
+                if (QFileInfo(folder + '/' + name).isFile())
+                    return QFileInfo(folder + '/' + name).canonicalFilePath();
+            return QString();
+        };
+        const QString homeMain = QFileInfo(home + "/main").canonicalFilePath();
+        const QList<game::EngineFolders> engines =
+            game::foldersSearched(home, game::buildsIn(home, roots), roots);
+        ASSERT_FALSE(engines.isEmpty());
+        for (const game::EngineFolders& engine : engines) {
+            EXPECT_EQ(first(engine.mainFolders, "autoexec.cfg"), homeMain + "/autoexec.cfg");
+            EXPECT_EQ(readBytes(home + "/main/autoexec.cfg"), shipped + "\r\nexec Kestrune.cfg\r\n");
+            EXPECT_EQ(first(engine.mainFolders, "Kestrune.cfg"), homeMain + "/Kestrune.cfg");
+        }
+        EXPECT_TRUE(
+            readBytes(home + "/main/Kestrune.cfg").endsWith("\r\n\r\nBind F6 \"vsay_team Medic\"\r\n"));
+        if (!shipped.isEmpty()) {
+            EXPECT_EQ(readBytes(shippedFile), shipped) << "the package's file is left as it is";
+        }
+        EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"main"});
+    }
+    bool onWindows() const { return scratchRoots().platform == game::Platform::Windows; }
+};
+
+TEST_F(HomeBeforeFirstRunTest, TheDebianPackage) {
+    if (onWindows()) {
+        GTEST_SKIP() << "a Linux package";
+    }
+    const game::SearchRoots roots = scratchRoots();
+    chooseAndSave(roots.systemRoot + "/usr/lib/rtcw/iowolfmp.x86_64", roots.home + "/.wolf",
+                  "set com_hunkmegs 128\n", false);
+}
+
+TEST_F(HomeBeforeFirstRunTest, TheDebianPackageWithAHomeButNoMainFolder) {
+    if (onWindows()) {
+        GTEST_SKIP() << "a Linux package";
+    }
+    const game::SearchRoots roots = scratchRoots();
+    chooseAndSave(roots.systemRoot + "/usr/lib/rtcw/iowolfmp.x86_64", roots.home + "/.wolf",
+                  "set com_hunkmegs 128\n", true);
+}
+
+TEST_F(HomeBeforeFirstRunTest, AUsersFlatpak) {
+    if (onWindows()) {
+        GTEST_SKIP() << "a Linux package";
+    }
+    const game::SearchRoots roots = scratchRoots();
+    ASSERT_FALSE(QFileInfo::exists(roots.home + "/.var")) << "no Flatpak has run yet";
+    chooseAndSave(
+        roots.home +
+            "/.local/share/flatpak/app/com.github.iortcw.iortcw/current/active/files/bin/iowolfmp.x86_64",
+        roots.home + "/.var/app/com.github.iortcw.iortcw", {}, false);
+}
+
+// Steam's manifest names the game's folder: a name that looks like HTML shows
+// as written, in the entry's tooltip and in the message about it.
+TEST_F(InstallationListTest, AFolderNameThatLooksLikeHtmlShowsAsWritten) {
+    const game::SearchRoots roots = scratchRoots();
+    if (roots.platform == game::Platform::Windows) {
+        GTEST_SKIP() << "Steam's library is found through the registry there";
+    }
+    const QString name = "<font size=7 color=red>HACKED";
+    const QString apps = roots.home + "/.steam/steam/steamapps";
+    writeBytes(apps + "/appmanifest_9010.acf",
+               "\"AppState\"\n{\n\t\"appid\"\t\t\"9010\"\n\t\"installdir\"\t\t\"" + name.toUtf8() +
+                   "\"\n}\n");
+    const QString folder = apps + "/common/" + name;
+    QDir().mkpath(folder + "/Main");
+    writeBytes(folder + "/WolfMP.exe", "");
+    start();
+    FolderDialog* dialog = program().folderDialog();
+    waitForSearch(dialog);
+    QListWidget* list = dialog->installationList();
+    ASSERT_EQ(list->count(), 1) << texts(list).join('\n');
+    EXPECT_EQ(list->item(0)->text(), "Steam: " + native(folder));
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    EXPECT_EQ(talvane::test::shownToolTip(list->viewport(), at), native(folder));
+    // Gone by the click: the message names the folder as written, and its box shows it so.
+    QDir(folder).removeRecursively();
+    messages.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("That installation's folder cannot be opened")) << messages[0];
+    EXPECT_TRUE(messages[0].contains(native(folder))) << messages[0];
+    const std::unique_ptr<QMessageBox> shownBox = messageBox(messages[0]);
+    const auto* label = shownBox->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), messages[0]);
 }
 
 } // namespace

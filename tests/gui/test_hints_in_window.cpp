@@ -73,6 +73,16 @@ TEST_F(HintsInWindowTest, ATypedNameSaysWhatTheGameDoesWithIt) {
     }
 }
 
+// The hints quote what was typed: text that looks like HTML shows as typed,
+// and the screen reader hears it as it is.
+TEST_F(HintsInWindowTest, TypedTextThatLooksLikeHtmlShowsAsTyped) {
+    m_main = start();
+    type(kEnemyWeak, "<b>F5</b>");
+    const QString hints = description(kEnemyWeak);
+    EXPECT_TRUE(hints.startsWith("<b>F5</b>\n")) << hints;
+    EXPECT_EQ(talvane::test::shownToolTip(box(kEnemyWeak), box(kEnemyWeak)->rect().center()), hints);
+}
+
 // One key in two boxes: both say so, and both clear when one is changed.
 TEST_F(HintsInWindowTest, TwoBoxesWithOneKey) {
     m_main = start();

@@ -9,12 +9,40 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace talvane::test {
+
+QString shownToolTip(QWidget* widget, QPoint at) {
+    QToolTip::hideText();
+    QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &hover);
+    QString shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const auto* label = qobject_cast<QLabel*>(top);
+        if (!label || label->objectName() != QLatin1String("qtooltip_label") || !label->isVisible())
+            continue;
+        const QString text = label->text();
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (!rich) {
+            shown = text;
+        } else {
+            QTextDocument rendered;
+            rendered.setHtml(text);
+            shown = rendered.toPlainText();
+        }
+    }
+    QToolTip::hideText();
+    return shown;
+}
 
 GuiTest::GuiTest() : m_program(std::make_unique<Program>()) {}
 

@@ -4,6 +4,7 @@
 #include "gui/MessageBox.h"
 #include "gui/Shell.h"
 
+#include <QPoint>
 #include <QStringList>
 
 #include <memory>
@@ -14,7 +15,14 @@ class MainWindow;
 class Program;
 } // namespace talvane
 
+class QWidget;
+
 namespace talvane::test {
+
+// Hovers over the widget at a point and gives the tooltip that appears as the
+// player reads it: its text, rendered the way the tooltip renders it (as HTML
+// when Qt takes it for rich text). Empty when no tooltip shows.
+QString shownToolTip(QWidget* widget, QPoint at);
 
 // A GUI test: its own game folder and registry store, messages recorded
 // instead of shown, no browser opened and no program started, and every window

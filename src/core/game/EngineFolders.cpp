@@ -4,6 +4,7 @@
 #include "core/game/KnownPlaces.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace talvane::game {
 
@@ -69,7 +70,37 @@ QStringList installFoldersFor(EngineBuild engine, const QString& game, const Sea
     return folders;
 }
 
+// A path that may not exist yet, as its longest existing part's real path
+// and the rest: two spellings of one place give one key.
+QString pathKey(const QString& path) {
+    QString existing = QDir::cleanPath(path);
+    QString rest;
+    while (!QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return QDir::cleanPath(path);
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(path) : QDir::cleanPath(real + rest);
+}
+
 } // namespace
+
+QString engineHomeOf(const QString& folder, const SearchRoots& roots) {
+    if (roots.platform != Platform::Linux || folder.isEmpty())
+        return {};
+    const QString key = pathKey(folder);
+    for (const QString& home : {linuxHome(roots), flatpakHome(roots)})
+        if (!home.isEmpty() && pathKey(home) == key)
+            return home;
+    return {};
+}
+
+bool isEngineHome(const QString& folder, const SearchRoots& roots) {
+    return !engineHomeOf(folder, roots).isEmpty();
+}
 
 EngineBuilds buildsIn(const QString& gameFolder, const SearchRoots& roots) {
     if (const EngineBuilds found = programsIn(gameFolder); found != EngineBuilds())

@@ -41,6 +41,14 @@ EngineBuilds buildsIn(const QString& gameFolder, const SearchRoots& roots);
 QList<EngineFolders> foldersSearched(const QString& gameFolder, EngineBuilds builds,
                                      const SearchRoots& roots);
 
+// The homes the engines make for themselves at their first start (~/.wolf,
+// the Flatpak's home): a game folder that may be chosen before it exists,
+// and the only folders Talvane itself ever creates. Compared with links
+// resolved as far as the path exists.
+bool isEngineHome(const QString& folder, const SearchRoots& roots);
+// That home as roots spell it (under roots.home), or an empty text when the folder is none.
+QString engineHomeOf(const QString& folder, const SearchRoots& roots);
+
 } // namespace talvane::game
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(talvane::game::EngineBuilds)

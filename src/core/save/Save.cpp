@@ -6,6 +6,7 @@
 #include "core/hints/BoxHints.h"
 #include "core/hints/GameBindings.h"
 #include "core/save/BindScript.h"
+#include "core/save/EngineHome.h"
 #include "core/save/SaveMessage.h"
 #include "core/save/ScriptPlaces.h"
 
@@ -110,6 +111,10 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
                     const platform::Clock& clock, const game::SearchRoots& roots) {
     if (const std::optional<QString> refused = refusedKeysMessage(keys))
         return {*refused, false};
+    // Before the places are looked up: the home's new main folder is among them.
+    if (gameFolder)
+        if (const save::HomeCreation home = save::createEngineHome(*gameFolder, roots); !home.result.ok())
+            return {save::homeNotCreatedMessage(home), false};
     const save::Places places = placesOf(gameFolder, roots);
     const QString time = clock.longTime(); // the time is read before the date
     const QString date = clock.shortDate();

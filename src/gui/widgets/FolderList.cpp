@@ -66,11 +66,18 @@ platform::FileResult FolderList::setPath(const QString& designPath) {
     if (!info.isReadable() || !QDir(cleaned).isReadable())
         return platform::FileResult::failure(platform::FileError::AccessDenied,
                                              QStringLiteral("the folder %1 cannot be read").arg(designPath));
-    if (cleaned != m_path) {
+    if (cleaned != m_path || m_toBeCreated) {
         m_path = cleaned;
+        m_toBeCreated = false;
         rebuild();
     }
     return {};
+}
+
+void FolderList::setPathToBeCreated(const QString& designPath) {
+    m_path = QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(platform::nativePath(designPath)));
+    m_toBeCreated = true;
+    rebuild();
 }
 
 void FolderList::rebuild() {
@@ -78,21 +85,38 @@ void FolderList::rebuild() {
     static const QFileIconProvider icons;
     const QIcon folder = icons.icon(QFileIconProvider::Folder);
 
+    // Folders still to be created stand below the longest part of the path that exists.
+    QStringList missing;
+    QString existing = m_path;
+    while (m_toBeCreated && !QFileInfo(existing).isDir()) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            break;
+        missing.prepend(existing);
+        existing = parent;
+    }
     QStringList chain;
-    for (QDir dir(m_path);;) {
+    for (QDir dir(existing);;) {
         chain.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp())
             break;
     }
     int level = 0;
-    for (const QString& step : chain) {
+    for (const QString& step : chain + missing) {
         auto* item = new QListWidgetItem(folder, displayName(step), this);
         item->setData(kLevelRole, level++);
         item->setData(kPathRole, step);
+        if (missing.contains(step)) {
+            QFont italic = item->font();
+            italic.setItalic(true);
+            item->setFont(italic);
+            item->setToolTip(QStringLiteral("Not there yet: Save creates it."));
+        }
     }
     QListWidgetItem* open = item(count() - 1);
-    const QStringList children =
-        QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList children = m_toBeCreated ? QStringList()
+                                               : QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                                        QDir::Name | QDir::IgnoreCase);
     for (const QString& child : children) {
         auto* item = new QListWidgetItem(folder, child, this);
         item->setData(kLevelRole, level);

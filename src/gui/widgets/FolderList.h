@@ -20,11 +20,18 @@ public:
     // exist gives PathNotFound; one that cannot be read, AccessDenied. On
     // failure the list stays where it was.
     platform::FileResult setPath(const QString& designPath);
+    // Shows a folder that Save will create as the open one: the path down to
+    // it, the missing folders marked as such, and no subfolders. path() then
+    // names it, so Set Dir takes it; opening any folder listed leaves it.
+    void setPathToBeCreated(const QString& designPath);
+    // Whether the open folder is one still to be created.
+    bool isToBeCreated() const { return m_toBeCreated; }
 
 private:
     void rebuild();
 
     QString m_path; // clean, with '/' separators
+    bool m_toBeCreated = false;
 };
 
 } // namespace talvane

@@ -1,5 +1,6 @@
 #include "KeyBox.h"
 
+#include "PlainText.h"
 #include "ProblemMark.h"
 #include "core/keyboard/KeyEntry.h"
 
@@ -160,8 +161,8 @@ void KeyBox::addKeyNameMenu(QMenu* menu) {
 }
 
 void KeyBox::setHints(const QString& text, bool problem) {
-    if (toolTip() != text) {
-        setToolTip(text);
+    if (accessibleDescription() != text) {
+        setToolTip(plainToolTip(text));
         setAccessibleDescription(text);
     }
     if (m_problem != problem) {
