@@ -67,11 +67,22 @@ QList<QByteArray> words(const QByteArray& command) {
 
 } // namespace
 
+namespace {
+
+QString indexKey(const QString& key) {
+    return key.toCaseFolded();
+}
+
+} // namespace
+
 QString Bindings::command(const QString& key) const {
-    for (const Binding& binding : m_bindings)
-        if (binding.key.compare(key, Qt::CaseInsensitive) == 0)
-            return binding.command;
-    return {};
+    const auto found = m_index.constFind(indexKey(key));
+    return found == m_index.cend() ? QString() : m_bindings[*found].command;
+}
+
+const QList<Binding>& Bindings::all() const {
+    closeGaps();
+    return m_bindings;
 }
 
 void Bindings::bind(const QString& key, const QString& command) {
@@ -79,16 +90,39 @@ void Bindings::bind(const QString& key, const QString& command) {
         unbind(key);
         return;
     }
-    for (Binding& binding : m_bindings)
-        if (binding.key.compare(key, Qt::CaseInsensitive) == 0) {
-            binding = {key, command};
-            return;
-        }
+    const QString folded = indexKey(key);
+    if (const auto found = m_index.constFind(folded); found != m_index.cend()) {
+        m_bindings[*found] = {key, command};
+        return;
+    }
+    m_index.insert(folded, m_bindings.size());
     m_bindings.append({key, command});
 }
 
 void Bindings::unbind(const QString& key) {
-    m_bindings.removeIf([&key](const Binding& b) { return b.key.compare(key, Qt::CaseInsensitive) == 0; });
+    const auto found = m_index.constFind(indexKey(key));
+    if (found == m_index.cend())
+        return;
+    m_bindings[*found] = {};
+    m_index.erase(found);
+    // Closing the gaps once they outnumber the bindings keeps each removal's share of the work constant.
+    if (++m_gaps > m_index.size() + 64)
+        closeGaps();
+}
+
+void Bindings::unbindAll() {
+    m_bindings.clear();
+    m_index.clear();
+    m_gaps = 0;
+}
+
+void Bindings::closeGaps() const {
+    if (m_gaps == 0)
+        return;
+    m_bindings.removeIf([](const Binding& b) { return b.command.isEmpty(); });
+    for (qsizetype i = 0; i < m_bindings.size(); ++i)
+        m_index[indexKey(m_bindings[i].key)] = i;
+    m_gaps = 0;
 }
 
 Bindings parseBindings(const QByteArray& text) {
@@ -109,6 +143,7 @@ Bindings parseBindings(const QByteArray& text) {
             bindings.bind(QString::fromLocal8Bit(w[1]), QString::fromLocal8Bit(w.mid(2).join(' ')));
         }
     }
+    bindings.all(); // closes the gaps, so that reading the result never changes it
     return bindings;
 }
 
@@ -128,16 +163,20 @@ bool isVoiceChat(const QString& command) {
 }
 
 QString lastWrittenConfig(const QList<game::EngineFolders>& engines) {
-    QString newest;
-    QDateTime newestTime;
+    return lastWrittenConfigVersion(engines).file;
+}
+
+ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines) {
+    ConfigVersion newest;
     for (const game::EngineFolders& engine : engines) {
         if (engine.homeMain.isEmpty())
             continue;
         const QFileInfo config(engine.homeMain + QLatin1Char('/') + QLatin1String(game::kConfigFile));
-        if (config.isFile() && (newest.isEmpty() || config.lastModified() > newestTime)) {
-            newest = config.filePath();
-            newestTime = config.lastModified();
-        }
+        if (!config.isFile())
+            continue;
+        const QDateTime modified = config.lastModified();
+        if (newest.file.isEmpty() || modified > newest.modified)
+            newest = {config.filePath(), config.size(), modified};
     }
     return newest;
 }
