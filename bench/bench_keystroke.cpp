@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
         Program program;
         program.start();
         MainWindow* main = program.mainWindow(); // start-up leaves the editing flag on
-        QTest::qWaitFor([&program] { return !program.mainWindowModel()->readingGameConfig(); }, 60000);
+        if (!QTest::qWaitFor([&program] { return !program.mainWindowModel()->readingGameConfig(); }, 60000)) {
+            std::printf("The game's config was not read within a minute\n");
+            return 1;
+        }
         KeyBox* box = main->box(0);
         const auto keystroke = [box](char key) {
             return [box, key] {

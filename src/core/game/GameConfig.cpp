@@ -17,27 +17,35 @@ bool isBlank(char c) {
 }
 
 // The commands of config text: a line end always ends one; ';' ends one outside quotes.
+// Bytes are taken in runs between the places that end a command or start a comment.
 QList<QByteArray> splitCommands(const QByteArray& text) {
     QList<QByteArray> commands;
     QByteArray current;
+    const char* bytes = text.constData();
+    const qsizetype size = text.size();
+    qsizetype runStart = 0;
     bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
         if (c == '\n' || c == '\r' || (c == ';' && !quoted)) {
+            current.append(bytes + runStart, i - runStart);
             commands << current;
             current.clear();
+            runStart = i + 1;
             quoted = false;
             continue;
         }
-        if (!quoted && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r')
+        if (!quoted && c == '/' && i + 1 < size && bytes[i + 1] == '/') {
+            current.append(bytes + runStart, i - runStart);
+            while (i + 1 < size && bytes[i + 1] != '\n' && bytes[i + 1] != '\r')
                 ++i; // a comment runs to the line end, ';' included
+            runStart = i + 1;
             continue;
         }
         if (c == '"')
             quoted = !quoted;
-        current += c;
     }
+    current.append(bytes + runStart, size - runStart);
     commands << current;
     return commands;
 }
@@ -51,16 +59,18 @@ QList<QByteArray> words(const QByteArray& command) {
             ++i;
         if (i >= command.size())
             break;
-        QByteArray word;
         if (command[i] == '"') {
-            for (++i; i < command.size() && command[i] != '"'; ++i)
-                word += command[i];
+            const qsizetype start = ++i;
+            while (i < command.size() && command[i] != '"')
+                ++i;
+            result << command.mid(start, i - start);
             ++i;
         } else {
+            const qsizetype start = i;
             while (i < command.size() && !isBlank(command[i]) && command[i] != '"')
-                word += command[i++];
+                ++i;
+            result << command.mid(start, i - start);
         }
-        result << word;
     }
     return result;
 }
