@@ -2,8 +2,11 @@
 // box list through hints::boxHints and every box's hint text.
 #include "BenchSupport.h"
 #include "core/commands/Catalogue.h"
+#include "core/game/GameConfig.h"
 #include "core/hints/BoxHints.h"
+#include "core/hints/GameBindings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -12,9 +15,9 @@ using namespace talvane;
 
 namespace {
 
-double hintsMicros(int runs, const QStringList& texts) {
-    return bench::medianMicros(runs, [&texts] {
-        const QList<hints::BoxHints> hints = hints::boxHints(texts);
+double hintsMicros(int runs, const QStringList& texts, const hints::BoundKeys& bound = {}) {
+    return bench::medianMicros(runs, [&texts, &bound] {
+        const QList<hints::BoxHints> hints = hints::boxHints(texts, bound);
         for (int box = 0; box < hints.size(); ++box)
             hints::hintText(texts[box], hints[box].lines);
     });
@@ -71,5 +74,20 @@ int main(int argc, char** argv) {
                 withHint, hintsMicros(runs, troubled));
     std::printf("Hints of %d boxes of 2,047 characters each:  median %.1f us\n", commands::kBoxCount,
                 hintsMicros(runs, worst));
+
+    // The game's config at the largest size read: read once per change of the
+    // file, off the window's thread; each keystroke then asks only the laid-out keys.
+    const QByteArray config = bench::largeGameConfig(1024 * 1024);
+    const int configRuns = std::max(runs / 100, 5);
+    game::Bindings bindings;
+    const double parse = bench::medianMicros(configRuns, [&] { bindings = game::parseBindings(config); });
+    hints::BoundKeys bound;
+    const double layOut = bench::medianMicros(configRuns, [&] { bound = hints::BoundKeys(bindings); });
+    std::printf("Game config of %lld bytes (%lld bindings): read %.1f ms, laid out by key %.1f ms, "
+                "median over %d runs\n",
+                static_cast<long long>(config.size()), static_cast<long long>(bindings.all().size()),
+                parse / 1000, layOut / 1000, configRuns);
+    std::printf("Hints of %d boxes, all working, with that config: median %.1f us\n", commands::kBoxCount,
+                hintsMicros(runs, played, bound));
     return 0;
 }

@@ -17,6 +17,10 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardItemModel>
+
+#include <mutex>
+#include <thread>
 
 namespace talvane {
 
@@ -26,12 +30,20 @@ namespace {
 constexpr int kInstallationFrameHeight = 1215;
 constexpr int kFrameGap = 60;
 constexpr int kOfferedFolderRole = Qt::UserRole;
+constexpr int kDriveRootRole = Qt::UserRole;
 
 QString shownFolder(const QString& folder) {
     return QDir::toNativeSeparators(folder);
 }
 
 } // namespace
+
+// What the thread asking the drives and the dialog share: the thread reports
+// only while holding the lock and while the dialog is there to receive it.
+struct FolderDialog::DriveCheck {
+    std::mutex mutex;
+    FolderDialog* receiver = nullptr;
+};
 
 FolderDialog::FolderDialog() {
     setUpWindow(this, "folderDialog", QStringLiteral("RTCW Options"));
@@ -92,7 +104,15 @@ FolderDialog::FolderDialog() {
 }
 
 FolderDialog::~FolderDialog() {
+    stopDriveCheck();
     delete m_search; // stops the looking before the controls it reports to go
+}
+
+void FolderDialog::stopDriveCheck() {
+    if (!m_driveCheck)
+        return;
+    const std::lock_guard lock(m_driveCheck->mutex);
+    m_driveCheck->receiver = nullptr;
 }
 
 bool FolderDialog::installationSearchFinished() const {
@@ -143,7 +163,7 @@ void FolderDialog::openInstallation(QListWidgetItem* item) {
         return;
     }
     // The drive list shows the drive the folder list is on now.
-    const int drive = m_driveList->findText(platform::driveOf(m_folderList->path()));
+    const int drive = m_driveList->findData(platform::driveOf(m_folderList->path()), kDriveRootRole);
     if (drive >= 0) {
         const QSignalBlocker quiet(m_driveList);
         m_driveList->setCurrentIndex(drive);
@@ -162,17 +182,59 @@ platform::FileResult FolderDialog::openAt(const QString& folder) {
     return opened;
 }
 
+// The list shows every drive at once; each is then asked, on a thread of its
+// own, whether it answers, and one that does not is shown as not ready and
+// cannot be chosen.
 void FolderDialog::fillDrives() {
     const QStringList roots = platform::drives();
-    m_driveList->addItems(roots);
+    for (const QString& root : roots)
+        m_driveList->addItem(root, root);
     m_drive = int(roots.indexOf(platform::driveOf(QDir::currentPath())));
     if (m_drive < 0)
         m_drive = 0;
     m_driveList->setCurrentIndex(m_drive);
+
+    m_driveCheck = std::make_shared<DriveCheck>();
+    m_driveCheck->receiver = this;
+    std::thread([check = m_driveCheck, roots, probe = platform::driveProbe()] {
+        for (const QString& root : roots) {
+            const bool ready = platform::driveAnswers(root, platform::kDriveAnswerTimeout, probe);
+            const std::lock_guard lock(check->mutex);
+            FolderDialog* receiver = check->receiver;
+            if (!receiver)
+                return;
+            QMetaObject::invokeMethod(
+                receiver, [receiver, root, ready] { receiver->showDriveAnswer(root, ready); },
+                Qt::QueuedConnection);
+        }
+    }).detach(); // a drive that never answers holds up only this thread, left to end by itself
+}
+
+void FolderDialog::showDriveAnswer(const QString& root, bool ready) {
+    const int index = m_driveList->findData(root, kDriveRootRole);
+    auto* items = qobject_cast<QStandardItemModel*>(m_driveList->model());
+    if (index < 0 || !items)
+        return;
+    items->item(index)->setEnabled(ready);
+    m_driveList->setItemText(index, ready ? root : QStringLiteral("%1 (not ready)").arg(root));
+}
+
+bool FolderDialog::driveReady(int index) const {
+    const auto* items = qobject_cast<const QStandardItemModel*>(m_driveList->model());
+    return index >= 0 && items && items->item(index)->isEnabled();
 }
 
 void FolderDialog::changeDrive() {
-    const QString root = m_driveList->currentText();
+    const QString root = m_driveList->currentData(kDriveRootRole).toString();
+    // Opening a drive that does not answer would hold the window up: it is asked first, on a thread of its
+    // own.
+    if (!platform::driveAnswers(root, platform::kDriveAnswerTimeout, platform::driveProbe())) {
+        showDriveAnswer(root, false);
+        const QSignalBlocker quiet(m_driveList);
+        m_driveList->setCurrentIndex(m_drive);
+        showMessage(QStringLiteral("The drive %1 cannot be opened: it is not ready.").arg(root));
+        return;
+    }
     // A drive's current folder: the process's own when it is on that drive.
     const QString target = platform::driveOf(QDir::currentPath()) == root ? QDir::currentPath() : root;
     const platform::FileResult moved = m_folderList->setPath(target);
@@ -199,6 +261,7 @@ void FolderDialog::setGameFolder() {
 }
 
 void FolderDialog::closeEvent(QCloseEvent* event) {
+    stopDriveCheck();
     delete m_search;
     m_search = nullptr;
     event->accept();

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -40,6 +42,8 @@ public:
     QListWidget* installationList() const { return m_installationList; }
     // Whether looking for installations has ended.
     bool installationSearchFinished() const;
+    // Whether the drive list's entry is a drive that answered, or one not asked yet.
+    bool driveReady(int index) const;
 
     void setGameFolder(); // "Set Dir"
     void changeDrive();
@@ -54,6 +58,8 @@ protected:
 
 private:
     void fillDrives();
+    void showDriveAnswer(const QString& root, bool ready);
+    void stopDriveCheck();
     void addInstallation(const game::Installation& installation);
     void showInstallations();
 
@@ -66,6 +72,8 @@ private:
     QGroupBox* m_installationFrame = nullptr;
     QListWidget* m_installationList = nullptr;
     InstallationSearch* m_search = nullptr;
+    struct DriveCheck;
+    std::shared_ptr<DriveCheck> m_driveCheck;
     int m_drive = -1; // the drive the folder list is on
 };
 

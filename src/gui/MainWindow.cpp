@@ -55,7 +55,8 @@ Column columnOf(int tab, int row) {
 
 } // namespace
 
-MainWindow::MainWindow(MainWindowModel& model) : m_keys(model.keys()), m_gameBindings(model.gameBindings()) {
+MainWindow::MainWindow(MainWindowModel& model)
+    : m_model(model), m_keys(model.keys()), m_gameBindings(model.boundKeys()) {
     setUpWindow(this, "mainWindow", QStringLiteral("Talvane"), MinimiseButton::Yes);
 
     auto* client = new QWidget(this);
@@ -262,7 +263,9 @@ void MainWindow::nameKey(const QString& name) {
 
 void MainWindow::save() {
     const QStringList texts = m_keys.keys(); // the keys stored are the keys written
-    const save::Outcome outcome = save::writeScript(m_keys.gameFolder(), m_keys.autoLoad(), texts);
+    const save::Outcome outcome = save::writeScript(
+        m_keys.gameFolder(), m_keys.autoLoad(), texts, platform::clock(), game::searchRoots(),
+        [this](const QList<game::EngineFolders>&) { return m_model.gameConfigForSave(); });
     showMessage(outcome.message);
     if (!outcome.storeKeys)
         return;
@@ -274,6 +277,14 @@ void MainWindow::save() {
 
 void MainWindow::chooseGameFolder() {
     emit chooseGameFolderRequested(m_keys.gameFolder().value_or(QString::fromLatin1(game::kUnsetGameFolder)));
+}
+
+// The game rewrites its config while Talvane is open: coming back to the
+// window is when the player may have changed a binding in the game.
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_model.checkGameConfig();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -64,6 +64,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override; // the shutdown sequence
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,8 +75,9 @@ private:
     void showHints();
     void nameKey(const QString& name);
 
+    MainWindowModel& m_model;
     keys::KeySet& m_keys;
-    const game::Bindings& m_gameBindings; // what the game's own config binds
+    const hints::BoundKeys& m_gameBindings; // what the game's own config binds
     TabControl* m_tabs = nullptr;
     QList<KeyBox*> m_boxes;
     QPushButton* m_saveButton = nullptr;

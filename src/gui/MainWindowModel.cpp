@@ -1,17 +1,12 @@
 #include "MainWindowModel.h"
 
-#include "core/hints/GameBindings.h"
-
 namespace talvane {
 
 MainWindowModel::MainWindowModel(QObject* parent) : QObject(parent) {
-    connect(&m_keys, &keys::KeySet::gameFolderChanged, this, &MainWindowModel::readGameBindings);
-}
-
-// From the config the game wrote last for this folder: read once a folder is set.
-void MainWindowModel::readGameBindings() {
-    m_gameBindings = hints::bindingsFor(m_keys.gameFolder());
-    emit gameBindingsChanged();
+    // Read once a folder is set, whether or not it is the one before.
+    connect(&m_keys, &keys::KeySet::gameFolderChanged, this,
+            [this] { m_gameConfig.readFor(m_keys.gameFolder()); });
+    connect(&m_gameConfig, &GameConfigReader::changed, this, &MainWindowModel::gameBindingsChanged);
 }
 
 } // namespace talvane

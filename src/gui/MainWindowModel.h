@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameConfigReader.h"
 #include "core/game/GameConfig.h"
 #include "core/keys/KeySet.h"
 
@@ -8,9 +9,10 @@
 namespace talvane {
 
 // What one load of the main window shows and edits: the player's keys, and the
-// bindings the game's own config holds for their game folder, read again
-// whenever the folder is set. The program makes one with each load of the main
-// window and deletes it after that window, so a load starts afresh.
+// bindings the game's own config holds for their game folder, read whenever
+// the folder is set and again whenever the config changed. The program makes
+// one with each load of the main window and deletes it after that window, so a
+// load starts afresh.
 class MainWindowModel : public QObject {
     Q_OBJECT
 public:
@@ -18,17 +20,22 @@ public:
 
     keys::KeySet& keys() { return m_keys; }
     const keys::KeySet& keys() const { return m_keys; }
-    // What the game's own config binds, never written.
-    const game::Bindings& gameBindings() const { return m_gameBindings; }
+    // What the game's own config binds, never written; laid out by key for the hints.
+    const game::Bindings& gameBindings() const { return m_gameConfig.bindings().bindings(); }
+    const hints::BoundKeys& boundKeys() const { return m_gameConfig.bindings(); }
+    // Reads the game's config again if it changed (the window was activated).
+    void checkGameConfig() { m_gameConfig.check(); }
+    // Whether the config is being read or checked now.
+    bool readingGameConfig() const { return m_gameConfig.isReading(); }
+    // What the config binds for Save, waiting for it a few seconds at most.
+    save::GameConfigBindings gameConfigForSave() { return m_gameConfig.waitForSave(); }
 
 signals:
     void gameBindingsChanged();
 
 private:
-    void readGameBindings();
-
     keys::KeySet m_keys;
-    game::Bindings m_gameBindings;
+    GameConfigReader m_gameConfig;
 };
 
 } // namespace talvane

@@ -55,6 +55,8 @@ public:
     KeyboardWindow* keyboardWindow() const { return m_keyboard.get(); }
     // The player's keys the main window now loaded shows, or nullptr.
     keys::KeySet* keys() const;
+    // The model the main window now loaded shows, or nullptr.
+    MainWindowModel* mainWindowModel() const { return m_mainModel; }
 
     // Closes every window.
     void closeAll();

@@ -8,6 +8,7 @@
 #include "gui/widgets/FolderList.h"
 #include "gui/widgets/KeyBox.h"
 #include "platform/Clock.h"
+#include "platform/Drives.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,6 +24,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 using namespace talvane;
 using talvane::test::boxOf;
@@ -193,7 +198,8 @@ TEST_F(FolderDialogTest, ADriveThatCannotBeOpenedKeepsTheDialogWhereItWas) {
     FolderDialog* dialog = program().folderDialog();
     ASSERT_TRUE(dialog->folderList()->setPath(game()).ok());
     const int before = dialog->driveList()->currentIndex();
-    dialog->driveList()->addItem(root() + "/unplugged"); // a drive whose medium is gone
+    dialog->driveList()->addItem(root() + "/unplugged",
+                                 root() + "/unplugged"); // a drive whose medium is gone
     dialog->driveList()->setCurrentIndex(dialog->driveList()->count() - 1);
     EXPECT_EQ(dialog->folderList()->path(), native(game()));
     EXPECT_EQ(dialog->driveList()->currentIndex(), before);
@@ -206,6 +212,66 @@ TEST_F(FolderDialogTest, ADriveThatCannotBeOpenedKeepsTheDialogWhereItWas) {
     EXPECT_TRUE(dialog->folderList()->path() == native(dialog->driveList()->itemText(0)) ||
                 dialog->folderList()->path() == native(QDir::currentPath()))
         << dialog->folderList()->path();
+}
+
+// Drives that never answer (a stale network mount): the dialog opens at once
+// on a first start, its folder list works, the drives are shown as not ready
+// and cannot be chosen, and closing the program does not wait for them.
+TEST_F(FolderDialogTest, DrivesThatNeverAnswerHoldUpNothing) {
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const platform::ScopedDriveProbe hanging([gate](const QString&) {
+        std::unique_lock lock(gate->mutex);
+        gate->opened.wait(lock, [&gate] { return gate->open; });
+        return true;
+    });
+    const auto release = [gate] {
+        const std::lock_guard lock(gate->mutex);
+        gate->open = true;
+        gate->opened.notify_all();
+    };
+    start();
+    FolderDialog* dialog = program().folderDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible()) << "a first start shows the dialog";
+    EXPECT_EQ(messages, QStringList{"Please Select RTCW Directory"});
+    QComboBox* drives = dialog->driveList();
+    ASSERT_GE(drives->count(), 1);
+
+    ASSERT_TRUE(dialog->openAt(root()).ok());
+    doubleClick(dialog->folderList(), "rtcw");
+    EXPECT_EQ(dialog->folderList()->path(), native(game())) << "the folder list works meanwhile";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->driveReady(drives->count() - 1); }, 10000));
+    for (int i = 0; i < drives->count(); ++i) {
+        EXPECT_TRUE(drives->itemText(i).endsWith(" (not ready)")) << drives->itemText(i);
+        EXPECT_FALSE(dialog->driveReady(i));
+    }
+    const int shown = drives->currentIndex();
+    drives->setFocus();
+    QTest::keyClick(drives, Qt::Key_Down);
+    QTest::keyClick(drives, Qt::Key_Up);
+    EXPECT_EQ(drives->currentIndex(), shown) << "a drive that is not ready cannot be chosen";
+    EXPECT_EQ(dialog->folderList()->path(), native(game()));
+
+    // A drive chosen before it was asked (plugged in meanwhile) is asked
+    // first, and refused once it has not answered in time.
+    drives->addItem(root(), root());
+    messages.clear();
+    drives->setCurrentIndex(drives->count() - 1);
+    EXPECT_EQ(messages, QStringList{"The drive " + root() + " cannot be opened: it is not ready."});
+    EXPECT_EQ(drives->currentIndex(), shown);
+    EXPECT_EQ(dialog->folderList()->path(), native(game()));
+
+    QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton);
+    ASSERT_NE(program().mainWindow(), nullptr);
+    EXPECT_EQ(program().keys()->gameFolder(), native(game())) << "Set Dir works while the drives hang";
+    unloadAll(); // returns: nothing waits for the threads held up
+    release();
 }
 
 } // namespace

@@ -154,6 +154,7 @@ TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
     writeBytes(homeMain + "/wolfconfig_mp.cfg",
                "unbindall\r\nbind w \"+forward\"\r\nbind F5 \"vsay_team Medic\"\r\n");
     m_main = start();
+    waitForGameConfig();
     type(kPathCleared, "w");
     EXPECT_EQ(box(kPathCleared)->toolTip(),
               "w\nIn the game, w is bound to +forward; Save's script takes it over.");

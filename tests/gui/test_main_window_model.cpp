@@ -77,6 +77,7 @@ TEST_F(MainWindowModelTest, SetDirWithTheMainWindowOpenKeepsItsModel) {
     writeBytes(iniPath(), "[Statements]\r\nPath Cleared=w\r\n");
     writeBytes(gameConfig(), "bind w \"+forward\"\r\n");
     start();
+    waitForGameConfig();
     QPointer<keys::KeySet> model = program().keys();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(box(kPathCleared)->toolTip(),
@@ -84,12 +85,13 @@ TEST_F(MainWindowModelTest, SetDirWithTheMainWindowOpenKeepsItsModel) {
 
     writeBytes(gameConfig(), "bind w \"+back\"\r\n");
     chooseGameFolder(game(), true);
+    waitForGameConfig();
     EXPECT_EQ(program().keys(), model.data());
     EXPECT_TRUE(model->autoLoad());
     EXPECT_EQ(model->key(kPathCleared), "w");
     EXPECT_EQ(box(kPathCleared)->toolTip(),
               "w\nIn the game, w is bound to +back; Save's script takes it over.")
-        << "the bindings are read again when the folder is set, and the box shows them at once";
+        << "the bindings are read again when the folder is set, and the box shows them once read";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/stores/GameFolderStore.h"
 #include "gui/FolderDialog.h"
 #include "gui/MainWindow.h"
+#include "gui/MainWindowModel.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
 
@@ -102,6 +103,13 @@ void GuiTest::chooseGameFolder(const QString& folder, bool autoLoad) const {
         QTest::mouseClick(dialog->autoLoadBox(), Qt::LeftButton);
     QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton);
     ASSERT_EQ(m_program->folderDialog(), nullptr) << "Set Dir closes the dialog";
+}
+
+void GuiTest::waitForGameConfig() const {
+    const MainWindowModel* model = m_program->mainWindowModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([model] { return !model->readingGameConfig(); }, 10000))
+        << "the game's config is still being read";
 }
 
 void GuiTest::unloadAll() const {

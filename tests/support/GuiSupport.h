@@ -46,6 +46,9 @@ protected:
     // Options → Set RTCW Dir..., the folder opened in the list, "Auto Load Radio CFG"
     // ticked or not, and Set Dir: as a player chooses the game folder.
     void chooseGameFolder(const QString& folder, bool autoLoad) const;
+    // Waits (a few seconds at most) until the game's config, read on a thread
+    // of its own, has been read and the boxes show what it binds.
+    void waitForGameConfig() const;
     // Closes every window and lets their deletion happen.
     void unloadAll() const;
 

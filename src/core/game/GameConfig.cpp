@@ -17,27 +17,35 @@ bool isBlank(char c) {
 }
 
 // The commands of config text: a line end always ends one; ';' ends one outside quotes.
+// Bytes are taken in runs between the places that end a command or start a comment.
 QList<QByteArray> splitCommands(const QByteArray& text) {
     QList<QByteArray> commands;
     QByteArray current;
+    const char* bytes = text.constData();
+    const qsizetype size = text.size();
+    qsizetype runStart = 0;
     bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
         if (c == '\n' || c == '\r' || (c == ';' && !quoted)) {
+            current.append(bytes + runStart, i - runStart);
             commands << current;
             current.clear();
+            runStart = i + 1;
             quoted = false;
             continue;
         }
-        if (!quoted && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r')
+        if (!quoted && c == '/' && i + 1 < size && bytes[i + 1] == '/') {
+            current.append(bytes + runStart, i - runStart);
+            while (i + 1 < size && bytes[i + 1] != '\n' && bytes[i + 1] != '\r')
                 ++i; // a comment runs to the line end, ';' included
+            runStart = i + 1;
             continue;
         }
         if (c == '"')
             quoted = !quoted;
-        current += c;
     }
+    current.append(bytes + runStart, size - runStart);
     commands << current;
     return commands;
 }
@@ -51,27 +59,40 @@ QList<QByteArray> words(const QByteArray& command) {
             ++i;
         if (i >= command.size())
             break;
-        QByteArray word;
         if (command[i] == '"') {
-            for (++i; i < command.size() && command[i] != '"'; ++i)
-                word += command[i];
+            const qsizetype start = ++i;
+            while (i < command.size() && command[i] != '"')
+                ++i;
+            result << command.mid(start, i - start);
             ++i;
         } else {
+            const qsizetype start = i;
             while (i < command.size() && !isBlank(command[i]) && command[i] != '"')
-                word += command[i++];
+                ++i;
+            result << command.mid(start, i - start);
         }
-        result << word;
     }
     return result;
 }
 
 } // namespace
 
+namespace {
+
+QString indexKey(const QString& key) {
+    return key.toCaseFolded();
+}
+
+} // namespace
+
 QString Bindings::command(const QString& key) const {
-    for (const Binding& binding : m_bindings)
-        if (binding.key.compare(key, Qt::CaseInsensitive) == 0)
-            return binding.command;
-    return {};
+    const auto found = m_index.constFind(indexKey(key));
+    return found == m_index.cend() ? QString() : m_bindings[*found].command;
+}
+
+const QList<Binding>& Bindings::all() const {
+    closeGaps();
+    return m_bindings;
 }
 
 void Bindings::bind(const QString& key, const QString& command) {
@@ -79,16 +100,39 @@ void Bindings::bind(const QString& key, const QString& command) {
         unbind(key);
         return;
     }
-    for (Binding& binding : m_bindings)
-        if (binding.key.compare(key, Qt::CaseInsensitive) == 0) {
-            binding = {key, command};
-            return;
-        }
+    const QString folded = indexKey(key);
+    if (const auto found = m_index.constFind(folded); found != m_index.cend()) {
+        m_bindings[*found] = {key, command};
+        return;
+    }
+    m_index.insert(folded, m_bindings.size());
     m_bindings.append({key, command});
 }
 
 void Bindings::unbind(const QString& key) {
-    m_bindings.removeIf([&key](const Binding& b) { return b.key.compare(key, Qt::CaseInsensitive) == 0; });
+    const auto found = m_index.constFind(indexKey(key));
+    if (found == m_index.cend())
+        return;
+    m_bindings[*found] = {};
+    m_index.erase(found);
+    // Closing the gaps once they outnumber the bindings keeps each removal's share of the work constant.
+    if (++m_gaps > m_index.size() + 64)
+        closeGaps();
+}
+
+void Bindings::unbindAll() {
+    m_bindings.clear();
+    m_index.clear();
+    m_gaps = 0;
+}
+
+void Bindings::closeGaps() const {
+    if (m_gaps == 0)
+        return;
+    m_bindings.removeIf([](const Binding& b) { return b.command.isEmpty(); });
+    for (qsizetype i = 0; i < m_bindings.size(); ++i)
+        m_index[indexKey(m_bindings[i].key)] = i;
+    m_gaps = 0;
 }
 
 Bindings parseBindings(const QByteArray& text) {
@@ -109,6 +153,7 @@ Bindings parseBindings(const QByteArray& text) {
             bindings.bind(QString::fromLocal8Bit(w[1]), QString::fromLocal8Bit(w.mid(2).join(' ')));
         }
     }
+    bindings.all(); // closes the gaps, so that reading the result never changes it
     return bindings;
 }
 
@@ -128,18 +173,22 @@ bool isVoiceChat(const QString& command) {
 }
 
 QString lastWrittenConfig(const QList<game::EngineFolders>& engines) {
-    QString newest;
-    QDateTime newestTime;
+    return lastWrittenConfigVersion(engines).file;
+}
+
+ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines) {
+    ConfigVersion newest;
     for (const game::EngineFolders& engine : engines) {
         if (engine.homeMain.isEmpty())
             continue;
         // A Windows build finds the file in any letter case, as the player's system may spell it.
         const QFileInfo config(
             fileIn(engine.homeMain, QLatin1String(game::kConfigFile), nameRule(EngineBuilds(engine.build))));
-        if (config.isFile() && (newest.isEmpty() || config.lastModified() > newestTime)) {
-            newest = config.filePath();
-            newestTime = config.lastModified();
-        }
+        if (!config.isFile())
+            continue;
+        const QDateTime modified = config.lastModified();
+        if (newest.file.isEmpty() || modified > newest.modified)
+            newest = {config.filePath(), config.size(), modified};
     }
     return newest;
 }

@@ -3,6 +3,8 @@
 #include "core/game/EngineFolders.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -21,21 +23,32 @@ struct Binding {
 
 // The bindings the game is left with after running a config: a later bind of
 // a key replaces an earlier one; unbind and unbindall remove them. Keys are
-// compared without regard to letter case.
+// compared without regard to letter case. Each change costs the same however
+// many bindings there are, so reading a config takes time in proportion to its
+// size: keys are found through an index on their case-folded spelling, and a
+// removed binding leaves a gap that is closed later, all gaps at once.
 class Bindings {
 public:
     // What the key runs, or an empty text when it is not bound.
     QString command(const QString& key) const;
     // In the order the keys were first bound.
-    const QList<Binding>& all() const { return m_bindings; }
-    bool isEmpty() const { return m_bindings.isEmpty(); }
+    const QList<Binding>& all() const;
+    bool isEmpty() const { return m_index.isEmpty(); }
 
     void bind(const QString& key, const QString& command);
     void unbind(const QString& key);
-    void unbindAll() { m_bindings.clear(); }
+    void unbindAll();
 
 private:
-    QList<Binding> m_bindings;
+    void closeGaps() const;
+
+    // A removed binding stays as a gap (an empty command, which no binding
+    // has) until all() or enough removals close the gaps. Closing them changes
+    // no binding, so a const Bindings may do it; one shared between threads
+    // has none left open (parseBindings closes them before it returns).
+    mutable QList<Binding> m_bindings;
+    mutable QHash<QString, qsizetype> m_index; // case-folded key -> place in m_bindings
+    mutable qsizetype m_gaps = 0;
 };
 
 // The bindings of config text, read the way the game's console reads it:
@@ -54,5 +67,15 @@ bool isVoiceChat(const QString& command);
 // wolfconfig_mp.cfg in the engines' home main folders, or an empty text when
 // none of them holds one.
 QString lastWrittenConfig(const QList<game::EngineFolders>& engines);
+
+// Which config the game wrote last, and its size and time of change when they
+// were looked at: the config is read again only when one of them differs.
+struct ConfigVersion {
+    QString file; // empty: there is none
+    qint64 size = -1;
+    QDateTime modified;
+    friend bool operator==(const ConfigVersion&, const ConfigVersion&) = default;
+};
+ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines);
 
 } // namespace talvane::game

@@ -241,7 +241,11 @@ QString boxPlace(int box) {
              QString::fromLatin1(commands::kCatalogue[box].caption));
 }
 
-QList<BoxHints> boxHints(const QStringList& texts, const game::Bindings& bindings) {
+QList<BoxHints> boxHints(const QStringList& texts) {
+    return boxHints(texts, BoundKeys());
+}
+
+QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound) {
     const int boxes = int(texts.size());
     std::vector<Verdict> verdicts;
     verdicts.reserve(size_t(boxes));
@@ -262,7 +266,7 @@ QList<BoxHints> boxHints(const QStringList& texts, const game::Bindings& binding
         hints[box].problems = problems;
         addShareLines(box, shares, shown, hints[box]);
     }
-    const QList<QStringList> inTheGame = gameBindingHints(texts, bindings);
+    const QList<QStringList> inTheGame = gameBindingHints(texts, bound);
     for (int box = 0; box < boxes; ++box)
         hints[box].lines += inTheGame.value(box);
     return hints;

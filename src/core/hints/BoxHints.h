@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/GameConfig.h"
+#include "core/hints/GameBindings.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +26,10 @@ struct BoxHints {
 // the box's key. Two boxes binding one key in an engine both say so: the game
 // keeps the later box. Empty boxes have no hints. The window and Save both
 // take a box's hints from here.
-QList<BoxHints> boxHints(const QStringList& texts, const game::Bindings& bindings = {});
+// The bindings come laid out by key (BoundKeys, made once per read of the
+// config), so a keystroke's hints cost the same however large the config is.
+QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound);
+QList<BoxHints> boxHints(const QStringList& texts);
 
 // Which tabs hold a box with a problem, by tab.
 QList<bool> tabsWithProblems(const QList<BoxHints>& hints);

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <array>
+#include <utility>
 
 namespace talvane::hints {
 
@@ -50,10 +51,17 @@ bool isCatalogueCommand(const QString& command) {
 } // namespace
 
 game::Bindings bindingsFor(const std::optional<QString>& gameFolder, const game::SearchRoots& roots) {
+    const QString config = configVersionFor(gameFolder, roots).file;
+    return config.isEmpty() ? game::Bindings() : game::readBindings(config);
+}
+
+game::ConfigVersion configVersionFor(const std::optional<QString>& gameFolder,
+                                     const game::SearchRoots& roots) {
     if (!gameFolder || gameFolder->isEmpty())
         return {};
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(*gameFolder)));
-    return bindingsFor(game::foldersSearched(folder, game::buildsIn(folder, roots), roots));
+    return game::lastWrittenConfigVersion(
+        game::foldersSearched(folder, game::buildsIn(folder, roots), roots));
 }
 
 game::Bindings bindingsFor(const QList<game::EngineFolders>& engines) {
@@ -61,20 +69,30 @@ game::Bindings bindingsFor(const QList<game::EngineFolders>& engines) {
     return config.isEmpty() ? game::Bindings() : game::readBindings(config);
 }
 
-QList<QStringList> gameBindingHints(const QStringList& keys, const game::Bindings& bindings) {
-    QList<QStringList> hints(keys.size());
-    if (bindings.isEmpty())
-        return hints;
-    // Per engine, the key each binding that is not a voice chat is on; the first binding of a key counts.
-    std::array<QHash<int, const Binding*>, 2> others;
-    for (const Binding& binding : bindings.all()) {
-        if (game::isVoiceChat(binding.command))
+BoundKeys::BoundKeys(game::Bindings bindings) : m_bindings(std::move(bindings)) {
+    const QList<Binding>& all = m_bindings.all();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const auto bound = keysOf(all[i].key);
+        if (game::isVoiceChat(all[i].command)) {
+            m_voiceChats.append({all[i], bound});
             continue;
-        const auto bound = keysOf(binding.key);
+        }
+        // The first binding of a key counts.
         for (const Engine engine : console::kEngines)
             if (const std::optional<int> key = bound[int(engine)])
-                others[int(engine)].insert(*key, &binding);
+                m_others[int(engine)].insert(*key, i);
     }
+}
+
+const Binding* BoundKeys::otherBinding(int engine, int key) const {
+    const auto found = m_others[size_t(engine)].constFind(key);
+    return found == m_others[size_t(engine)].cend() ? nullptr : &m_bindings.all()[*found];
+}
+
+QList<QStringList> gameBindingHints(const QStringList& keys, const BoundKeys& bound) {
+    QList<QStringList> hints(keys.size());
+    if (bound.isEmpty())
+        return hints;
     for (qsizetype box = 0; box < keys.size(); ++box) {
         if (keys[box].trimmed().isEmpty())
             continue;
@@ -82,7 +100,7 @@ QList<QStringList> gameBindingHints(const QStringList& keys, const game::Binding
         QList<const Binding*> found;
         for (const Engine engine : console::kEngines)
             if (const std::optional<int> key = boxKeys[int(engine)])
-                if (const Binding* binding = others[int(engine)].value(*key);
+                if (const Binding* binding = bound.otherBinding(int(engine), *key);
                     binding && !found.contains(binding))
                     found << binding;
         for (const Binding* binding : found)
@@ -92,12 +110,12 @@ QList<QStringList> gameBindingHints(const QStringList& keys, const game::Binding
     return hints;
 }
 
-QStringList keptVoiceChats(const QStringList& keys, const game::Bindings& bindings) {
+QStringList keptVoiceChats(const QStringList& keys, const BoundKeys& bound) {
     QStringList lines;
-    if (bindings.isEmpty())
+    if (bound.isEmpty())
         return lines;
     std::array<QSet<int>, 2> held;
-    QStringList words; // for key names neither engine knows
+    QSet<QString> words; // for key names neither engine knows
     for (const QString& text : keys) {
         const auto boxKeys = keysOf(text);
         for (const Engine engine : console::kEngines)
@@ -105,14 +123,12 @@ QStringList keptVoiceChats(const QStringList& keys, const game::Bindings& bindin
                 held[int(engine)].insert(*key);
         words << text.trimmed().toLower();
     }
-    for (const Binding& binding : bindings.all()) {
-        if (!game::isVoiceChat(binding.command))
-            continue;
-        const auto bound = keysOf(binding.key);
+    for (const BoundKeys::VoiceChat& chat : bound.voiceChats()) {
+        const Binding& binding = chat.binding;
         bool known = false;
         bool isHeld = false;
         for (const Engine engine : console::kEngines)
-            if (const std::optional<int> key = bound[int(engine)]) {
+            if (const std::optional<int> key = chat.keys[int(engine)]) {
                 known = true;
                 isHeld = isHeld || held[int(engine)].contains(*key);
             }

@@ -3,10 +3,12 @@
 #include "core/game/EngineFolders.h"
 #include "core/game/GameConfig.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What the bindings the game keeps in its own config mean for the boxes: a
@@ -22,14 +24,44 @@ game::Bindings bindingsFor(const std::optional<QString>& gameFolder,
                            const game::SearchRoots& roots = game::searchRoots());
 // The same for the engines and the folders they search, as game::foldersSearched() gives them.
 game::Bindings bindingsFor(const QList<game::EngineFolders>& engines);
+// Which config that is, and its size and time of change now, without reading it.
+game::ConfigVersion configVersionFor(const std::optional<QString>& gameFolder,
+                                     const game::SearchRoots& roots);
+
+// A config's bindings laid out by the key each binds in each engine, worked
+// out once per read of the config: what a keystroke asks of them then costs
+// the same however large the config is.
+class BoundKeys {
+public:
+    BoundKeys() = default;
+    // Not explicit: whatever takes the laid-out bindings also takes the bindings themselves.
+    BoundKeys(game::Bindings bindings); // NOLINT(google-explicit-constructor)
+
+    const game::Bindings& bindings() const { return m_bindings; }
+    bool isEmpty() const { return m_bindings.isEmpty(); }
+
+    // The first binding that is not a voice chat on the key an engine knows by this number, or nullptr.
+    const game::Binding* otherBinding(int engine, int key) const;
+
+    struct VoiceChat {
+        game::Binding binding;
+        std::array<std::optional<int>, 2> keys; // per engine, the key it is on
+    };
+    const QList<VoiceChat>& voiceChats() const { return m_voiceChats; }
+
+private:
+    game::Bindings m_bindings;
+    std::array<QHash<int, qsizetype>, 2> m_others; // per engine: key -> place in m_bindings.all()
+    QList<VoiceChat> m_voiceChats;
+};
 
 // Per box (keys[0] is the first box's text), the hint lines about the game's
 // own binding of the box's key, in either engine: "In the game, w is bound to
 // +forward; Save's script takes it over." An empty list where there is none.
-QList<QStringList> gameBindingHints(const QStringList& keys, const game::Bindings& bindings);
+QList<QStringList> gameBindingHints(const QStringList& keys, const BoundKeys& bound);
 
 // The voice chats the game kept on keys that no box holds, one line each with
 // the console command that clears it, for Save's message. None when there is none.
-QStringList keptVoiceChats(const QStringList& keys, const game::Bindings& bindings);
+QStringList keptVoiceChats(const QStringList& keys, const BoundKeys& bound);
 
 } // namespace talvane::hints

@@ -105,10 +105,23 @@ save::Places placesOf(const std::optional<QString>& gameFolder, const game::Sear
     return {save::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}, {}, {}};
 }
 
+// The message's first line, and what Save could not learn from the game's config.
+QString firstLines(const QString& firstLine, const GameConfigBindings& config) {
+    if (config.unreadFile.isEmpty())
+        return firstLine;
+    return firstLine + QStringLiteral("\n\nThe game's config could not be read in time: %1.")
+                           .arg(shownPath(config.unreadFile));
+}
+
 } // namespace
 
+GameConfigBindings readGameConfig(const QList<game::EngineFolders>& engines) {
+    return {hints::bindingsFor(engines), {}};
+}
+
 Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, const QStringList& keys,
-                    const platform::Clock& clock, const game::SearchRoots& roots) {
+                    const platform::Clock& clock, const game::SearchRoots& roots,
+                    const GameConfigSource& gameConfig) {
     if (const std::optional<QString> refused = refusedKeysMessage(keys))
         return {*refused, false};
     // Before the places are looked up: the home's new main folder is among them.
@@ -136,17 +149,19 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
         for (const auto& [twin, players] : places.execOnlyTwins)
             report.leftAsItIs(twin, players);
     }
-    const game::Bindings bindings = hints::bindingsFor(places.engines);
+    const GameConfigBindings config = gameConfig(places.engines);
+    const hints::BoundKeys& bindings = config.bound;
     if (!report.hookFailures().isEmpty())
-        return {writtenMessage(QLatin1String(game::kAutoexecFile) + QStringLiteral(" not updated\n\n") +
+        return {writtenMessage(
+                    firstLines(QLatin1String(game::kAutoexecFile) + QStringLiteral(" not updated\n\n") +
                                    report.hookFailures().join(QLatin1Char('\n')),
-                               report, hints::boxHints(keys, bindings),
-                               hints::keptVoiceChats(keys, bindings)),
+                               config),
+                    report, hints::boxHints(keys, bindings), hints::keptVoiceChats(keys, bindings)),
                 true};
     if (!platform::isOrdinaryFile(places.script))
-        return {QStringLiteral("File not Created"), true};
-    return {writtenMessage(QStringLiteral("File Created"), report, hints::boxHints(keys, bindings),
-                           hints::keptVoiceChats(keys, bindings)),
+        return {firstLines(QStringLiteral("File not Created"), config), true};
+    return {writtenMessage(firstLines(QStringLiteral("File Created"), config), report,
+                           hints::boxHints(keys, bindings), hints::keptVoiceChats(keys, bindings)),
             true};
 }
 

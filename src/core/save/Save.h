@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/game/EngineFolders.h"
 #include "core/game/SearchRoots.h"
+#include "core/hints/GameBindings.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Save, in the order the main window runs it: write the bind script and, with
@@ -18,6 +21,18 @@ struct Outcome {
     QString message;        // what the player is told
     bool storeKeys = false; // whether the keys are stored once the message is closed
 };
+
+// What the game's own config binds, for Save's message. The caller reads it
+// and may give up waiting for it: then unreadFile names the config, and Save
+// goes on as if there were none and says so.
+struct GameConfigBindings {
+    hints::BoundKeys bound;
+    QString unreadFile;
+};
+// Gives the bindings for the engines that may run from the game folder.
+using GameConfigSource = std::function<GameConfigBindings(const QList<game::EngineFolders>& engines)>;
+// Reads the config the game wrote last right away, on the calling thread.
+GameConfigBindings readGameConfig(const QList<game::EngineFolders>& engines);
 
 // Checks every box first and writes nothing when one holds a text the game
 // could not read as a key name. keys[0] is the first box's text; without a
@@ -33,6 +48,7 @@ struct Outcome {
 // Save with nothing to tell says just "File Created".
 Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, const QStringList& keys,
                     const platform::Clock& clock = platform::clock(),
-                    const game::SearchRoots& roots = game::searchRoots());
+                    const game::SearchRoots& roots = game::searchRoots(),
+                    const GameConfigSource& gameConfig = readGameConfig);
 
 } // namespace talvane::save

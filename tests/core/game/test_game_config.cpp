@@ -63,6 +63,76 @@ TEST(GameConfig, CommandsRunInOrder) {
         EXPECT_EQ(listed(parseBindings(c.text)), c.expected) << c.name;
 }
 
+// A config of the largest size read, with keys bound, bound again in another
+// letter case, unbound and cleared many times over, gives what the game is
+// left with: compared with the rules applied one by one to a plain list.
+TEST(GameConfig, ALargeConfigGivesWhatTheGameIsLeftWith) {
+    QList<Binding> expected;
+    const auto find = [&expected](const QString& key) {
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (expected[i].key.compare(key, Qt::CaseInsensitive) == 0)
+                return i;
+        return qsizetype(-1);
+    };
+    QByteArray text = "unbindall\n";
+    quint32 seed = 25;
+    const auto next = [&seed](quint32 range) {
+        return ((seed = seed * 1664525u + 1013904223u) >> 8) % range;
+    };
+    bool cleared = false;
+    while (text.size() < kMaxConfigBytes - 100) {
+        const quint32 roll = next(1000);
+        const QString key = QString::number(next(1500), 36) + (next(2) ? "k" : "K");
+        if (!cleared && text.size() > kMaxConfigBytes / 2) {
+            text += "unbindall\n";
+            expected.clear();
+            cleared = true;
+        } else if (roll < 300) {
+            text += "unbind " + key.toLatin1() + "\n";
+            if (const qsizetype i = find(key); i >= 0)
+                expected.removeAt(i);
+        } else {
+            const QString command = "vsay_team Medic" + QString::number(roll);
+            text += "bind " + key.toLatin1() + " \"" + command.toLatin1() + "\"\n";
+            if (const qsizetype i = find(key); i >= 0)
+                expected[i] = {key, command};
+            else
+                expected.append({key, command});
+        }
+    }
+    ASSERT_LE(text.size(), kMaxConfigBytes);
+    const Bindings b = parseBindings(text);
+    ASSERT_EQ(b.all().size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(b.all()[i].key, expected[i].key) << i;
+        EXPECT_EQ(b.all()[i].command, expected[i].command) << i;
+        EXPECT_EQ(b.command(expected[i].key.toUpper()), expected[i].command) << i;
+    }
+    EXPECT_GT(expected.size(), 500) << "the generated config leaves many bindings";
+}
+
+// Each change as the game makes it, with removals closing up the order.
+TEST(GameConfig, BindingsKeepTheOrderTheKeysWereFirstBound) {
+    Bindings b;
+    for (int i = 0; i < 200; ++i)
+        b.bind(QString::number(i), "x");
+    for (int i = 0; i < 200; i += 2)
+        b.unbind(QString::number(i));
+    b.bind("0", "y"); // bound again after its removal: last
+    b.bind("1", "z"); // replaced: keeps its place
+    EXPECT_EQ(b.all().size(), 101);
+    EXPECT_EQ(b.all().first().key, "1");
+    EXPECT_EQ(b.all().first().command, "z");
+    EXPECT_EQ(b.all()[1].key, "3");
+    EXPECT_EQ(b.all().last().key, "0");
+    EXPECT_EQ(b.command("2"), "");
+    EXPECT_EQ(b.command("199"), "x");
+    b.unbindAll();
+    EXPECT_TRUE(b.isEmpty());
+    EXPECT_TRUE(b.all().isEmpty());
+    EXPECT_EQ(b.command("1"), "");
+}
+
 TEST(GameConfig, VoiceChats) {
     struct Case {
         const char* command;
