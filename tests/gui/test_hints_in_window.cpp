@@ -152,22 +152,25 @@ TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
     EXPECT_TRUE(box(kHoldYourFire)->showsProblem()) << "the player can no longer walk forward";
     EXPECT_TRUE(m_main->findChild<TabControl*>("tabs")->tab(commands::kRequests)->showsProblem());
     type(kPathCleared, "j");
-    EXPECT_EQ(box(kPathCleared)->toolTip(), "j\nIn the game, j is bound to say hello; Save's script takes it over.");
-    EXPECT_FALSE(box(kPathCleared)->showsProblem()) << "a remark: the key plays no part in moving or shooting";
+    EXPECT_EQ(box(kPathCleared)->toolTip(),
+              "j\nIn the game, j is bound to say hello; Save's script takes it over.");
+    EXPECT_FALSE(box(kPathCleared)->showsProblem())
+        << "a remark: the key plays no part in moving or shooting";
     type(kMedic, "F5");
     EXPECT_EQ(box(kMedic)->toolTip(), "F5") << "a voice chat on the key is no conflict";
     type(kMedic, "F6");
     messages.clear();
     QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0],
-              "File Created\n\n"
-              "Keys taken from the game:\n"
-              "Requests \u2192 \"Hold your Fire!\": w moves you forward in the game: after Save it sends Hold "
-              "your Fire! instead.\n\n"
-              "Voice chats the game kept on keys no box holds (type the command in the game's console to clear "
-              "one):\n"
-              "F5 still sends Medic in the game from an earlier Save: unbind F5");
+    EXPECT_EQ(
+        messages[0],
+        "File Created\n\n"
+        "Keys taken from the game:\n"
+        "Requests \u2192 \"Hold your Fire!\": w moves you forward in the game: after Save it sends Hold "
+        "your Fire! instead.\n\n"
+        "Voice chats the game kept on keys no box holds (type the command in the game's console to clear "
+        "one):\n"
+        "F5 still sends Medic in the game from an earlier Save: unbind F5");
     EXPECT_EQ(box(kHoldYourFire)->text(), "w") << "Save never changes a box";
 }
 

@@ -76,8 +76,8 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsKey) {
 }
 
 TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {
-    for (const char* name : {"esc", "ESC", "Esc", "PGDN", "KP_ENTER", "Space", "f1", "kp_pgdn", "+", "\"1\"", "",
-                             " esc", "esc ", "Tab", "SHIFT", "ctrl"}) {
+    for (const char* name : {"esc", "ESC", "Esc", "PGDN", "KP_ENTER", "Space", "f1", "kp_pgdn", "+", "\"1\"",
+                             "", " esc", "esc ", "Tab", "SHIFT", "ctrl"}) {
         // Each case starts without a keyboard window, so a fault shows in its own case only.
         if (KeyboardWindow* open = program().keyboardWindow())
             open->close();
@@ -93,8 +93,8 @@ TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {
 TEST_F(KeyboardTest, SymbolNamesAndKeypadNames) {
     const std::pair<const char*, int> cases[] = {
         {"esc", -1}, {"KP_PGDN", 88},   {"*", 100},      {"-", 20},          {"/", 64},
-        {".", 65},  {"1", 17},         {"kp_end", 90},  {"`", 16},          {"\\", 33},
-        {",", 66},  {"downarrow", 84}, {"uparrow", 86}, {"kp_numlock", 102}};
+        {".", 65},   {"1", 17},         {"kp_end", 90},  {"`", 16},          {"\\", 33},
+        {",", 66},   {"downarrow", 84}, {"uparrow", 86}, {"kp_numlock", 102}};
     for (const auto& [name, index] : cases)
         EXPECT_EQ(keyboard::keyboardKeyIndex(QString::fromLatin1(name)), index) << name;
 }

@@ -91,8 +91,8 @@ const PlayCommand* playCommand(const QString& word) {
 QString takenLine(int box, const Binding& binding) {
     const QString word = firstWord(binding.command);
     const PlayCommand* row = playCommand(word);
-    const QString does = row ? QLatin1String(row->does)
-                             : QStringLiteral("runs %1").arg(shownKeyName(binding.command));
+    const QString does =
+        row ? QLatin1String(row->does) : QStringLiteral("runs %1").arg(shownKeyName(binding.command));
     const QString sent = box < commands::kBoxCount ? QString::fromLatin1(commands::kCatalogue[box].caption)
                                                    : QStringLiteral("a voice chat");
     return QStringLiteral("%1 %2 in the game: after Save it sends %3 instead.")
@@ -154,7 +154,8 @@ QList<InTheGame> gameBindingHints(const QStringList& keys, const game::Bindings&
             if (isPlayCommand(binding->command))
                 hints[box].taken << takenLine(int(box), *binding);
             else
-                hints[box].others << QStringLiteral("In the game, %1 is bound to %2; Save's script takes it over.")
+                hints[box].others << QStringLiteral(
+                                         "In the game, %1 is bound to %2; Save's script takes it over.")
                                          .arg(shownKeyName(binding->key), shownKeyName(binding->command));
         }
     }

@@ -32,7 +32,8 @@ QStringList takenLines(const QList<hints::BoxHints>& hints) {
     QStringList lines;
     for (int box = 0; box < hints.size(); ++box)
         if (!hints[box].taken.isEmpty())
-            lines << QStringLiteral("%1: %2").arg(hints::boxPlace(box), hints[box].taken.join(QLatin1Char(' ')));
+            lines << QStringLiteral("%1: %2").arg(hints::boxPlace(box),
+                                                  hints[box].taken.join(QLatin1Char(' ')));
     return lines;
 }
 

@@ -41,9 +41,13 @@ TEST(GameBindings, ABoxWhoseKeyTheGameUsesForSomethingElseSaysSo) {
     const Case cases[] = {
         {"w", {"w moves you forward in the game: after Save it sends Path Cleared instead."}, {}},
         {" w ", {"w moves you forward in the game: after Save it sends Enemy Weak! instead."}, {}},
-        {"0x77", {"w moves you forward in the game: after Save it sends All Clear instead."}, {}}, // by number
+        {"0x77",
+         {"w moves you forward in the game: after Save it sends All Clear instead."},
+         {}}, // by number
         {"\"w\"", {"w moves you forward in the game: after Save it sends Incoming instead."}, {}},
-        {"mouse1", {"MOUSE1 fires your weapon in the game: after Save it sends Fire in the hole! instead."}, {}},
+        {"mouse1",
+         {"MOUSE1 fires your weapon in the game: after Save it sends Fire in the hole! instead."},
+         {}},
         {"tab", {"TAB shows the scores in the game: after Save it sends I'm on defense instead."}, {}},
         // A voice chat only after a command the player plays with.
         {"kp_end", {"KP_END selects a weapon in the game: after Save it sends I'm attacking instead."}, {}},
@@ -97,17 +101,18 @@ TEST(GameBindings, WhatThePlayerLosesPerCommand) {
         {"weapnext", "switches to your next weapon"},
         {"weapprev", "switches to your previous weapon"},
         {"weapalt", "switches your weapon to its other mode"},
-        {"+ATTACK", "fires your weapon"},          // the console finds commands in any letter case
+        {"+ATTACK", "fires your weapon"}, // the console finds commands in any letter case
         {" WeapAlt ; say hi", "switches your weapon to its other mode"},
-        {"+button5", "runs +button5"},              // a + command without plain words
+        {"+button5", "runs +button5"}, // a + command without plain words
         {"+wbutton1; vsay Hi", "runs +wbutton1; vsay Hi"},
     };
     for (const auto& [command, does] : cases) {
         const game::Bindings bindings = game::parseBindings("bind q \"" + QByteArray(command) + "\"\n");
         const QList<InTheGame> hints = gameBindingHints({"", "q"}, bindings);
-        EXPECT_EQ(hints[1].taken, QStringList(QStringLiteral("q %1 in the game: after Save it sends Enemy Weak! "
-                                                             "instead.")
-                                                  .arg(QLatin1String(does))))
+        EXPECT_EQ(hints[1].taken,
+                  QStringList(QStringLiteral("q %1 in the game: after Save it sends Enemy Weak! "
+                                             "instead.")
+                                  .arg(QLatin1String(does))))
             << command;
         EXPECT_TRUE(hints[1].others.isEmpty()) << command;
     }
