@@ -161,6 +161,8 @@ TEST_F(QuickFixTest, TheBadgeOpensTheMenu) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "the badge opens the box's menu";
     EXPECT_EQ(firstEntry(menu), "Use kp_end");
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), "Use kp_end") << "the badge was clicked for the fix";
     EXPECT_EQ(enemyWeak->text(), "numpad1");
     EXPECT_EQ(enemyWeak->cursorPosition(), 2) << "the click placed no caret";
     QTest::keyClick(menu, Qt::Key_Escape);

@@ -79,7 +79,9 @@ void KeyBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         const QPoint at = badgeRect().bottomLeft();
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, mapToGlobal(at), event->modifiers());
+        m_menuFromBadge = true;
         QCoreApplication::sendEvent(this, &request);
+        m_menuFromBadge = false;
         return;
     }
     m_badgePressed = false;
@@ -178,7 +180,7 @@ void KeyBox::contextMenuEvent(QContextMenuEvent* event) {
     addKeyNameMenu(menu);
     menu->popup(event->globalPos());
     // Opened from the keyboard or the badge, Enter takes the fix at once.
-    if (fix && event->reason() == QContextMenuEvent::Keyboard)
+    if (fix && (event->reason() == QContextMenuEvent::Keyboard || m_menuFromBadge))
         menu->setActiveAction(fix);
 }
 

@@ -72,6 +72,7 @@ private:
     QString m_acceptedText;
     bool m_problem = false;
     bool m_badgePressed = false; // the press was on the badge: its release edits nothing either
+    bool m_menuFromBadge = false;
     QString m_suggestion;
 };
 
