@@ -249,7 +249,8 @@ void MainWindow::showKey(int box, const QString& text) {
 void MainWindow::showHints() {
     const QList<hints::BoxHints> hints = hints::boxHints(m_keys.keys(), m_gameBindings);
     for (int box = 0; box < commands::kBoxCount; ++box)
-        m_boxes[box]->setHints(hints::hintText(m_keys.key(box), hints[box].lines), hints[box].isProblem());
+        m_boxes[box]->setHints(hints::hintText(m_keys.key(box), hints[box].lines), hints[box].isProblem(),
+                               hints[box].suggestion);
     const QList<bool> tabs = hints::tabsWithProblems(hints);
     for (int tab = 0; tab < commands::kTabCount; ++tab)
         m_tabs->setTabProblem(tab, tabs[tab]);

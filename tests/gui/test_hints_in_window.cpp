@@ -23,6 +23,7 @@ namespace {
 constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
 constexpr int kMedic = boxOf("Requests", "Medic!");
+constexpr int kHoldYourFire = boxOf("Requests", "Hold your Fire!");
 constexpr int kThanks = boxOf("Talk", "Thanks");
 constexpr int kGreatShot = boxOf("Global", "Great Shot!");
 
@@ -145,29 +146,43 @@ TEST_F(HintsInWindowTest, SaveListsTheBoxesThatWillNotWork) {
 }
 
 // The game's own config, as the game wrote it last in its home: a box taking
-// a key the game uses for something else says so; a voice chat the game kept
-// on a key no box holds is listed by Save.
+// a key the player moves with is a problem, in the window and in Save's
+// message; a key bound to anything else is a remark; a voice chat the game
+// kept on a key no box holds is listed by Save.
 TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
     const game::SearchRoots roots = scratchRoots();
     const bool windows = roots.platform == game::Platform::Windows;
     const QString homeMain = windows ? roots.documents + "/RTCW/main" : roots.home + "/.wolf/main";
     writeBytes(homeMain + "/wolfconfig_mp.cfg",
-               "unbindall\r\nbind w \"+forward\"\r\nbind F5 \"vsay_team Medic\"\r\n");
+               "unbindall\r\nbind w \"+forward\"\r\nbind j \"say hello\"\r\nbind F5 \"vsay_team Medic\"\r\n");
     m_main = start();
     waitForGameConfig();
-    type(kPathCleared, "w");
+    type(kHoldYourFire, "w");
+    EXPECT_EQ(box(kHoldYourFire)->toolTip(),
+              "w\nw moves you forward in the game: after Save it sends Hold your Fire! instead.");
+    EXPECT_TRUE(box(kHoldYourFire)->showsProblem()) << "the player can no longer walk forward";
+    EXPECT_TRUE(m_main->findChild<TabControl*>("tabs")->tab(commands::kRequests)->showsProblem());
+    type(kPathCleared, "j");
     EXPECT_EQ(box(kPathCleared)->toolTip(),
-              "w\nIn the game, w is bound to +forward; Save's script takes it over.");
-    EXPECT_FALSE(box(kPathCleared)->showsProblem()) << "the box works: it takes the key over";
+              "j\nIn the game, j is bound to say hello; Save's script takes it over.");
+    EXPECT_FALSE(box(kPathCleared)->showsProblem())
+        << "a remark: the key plays no part in moving or shooting";
     type(kMedic, "F5");
     EXPECT_EQ(box(kMedic)->toolTip(), "F5") << "a voice chat on the key is no conflict";
     type(kMedic, "F6");
     messages.clear();
     QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("File Created\n")) << messages[0];
-    EXPECT_TRUE(messages[0].contains("F5 still sends Medic in the game from an earlier Save: unbind F5"))
-        << messages[0];
+    EXPECT_EQ(
+        messages[0],
+        "File Created\n\n"
+        "Keys taken from the game:\n"
+        "Requests \u2192 \"Hold your Fire!\": w moves you forward in the game: after Save it sends Hold "
+        "your Fire! instead.\n\n"
+        "Voice chats the game kept on keys no box holds (type the command in the game's console to clear "
+        "one):\n"
+        "F5 still sends Medic in the game from an earlier Save: unbind F5");
+    EXPECT_EQ(box(kHoldYourFire)->text(), "w") << "Save never changes a box";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The keyboard window and its key map.
 #include "GuiSupport.h"
+#include "core/console/KeyWords.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "core/stores/Settings.h"
 #include "gui/KeyboardWindow.h"
@@ -58,16 +59,25 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsKey) {
         EXPECT_EQ(keyboard->button(index)->palette().color(QPalette::Button), QColor(192, 0, 0)) << name;
         EXPECT_EQ(keyboard->button(index)->accessibleDescription(), "bound") << name;
     }
-    EXPECT_EQ(names, 88);
+    EXPECT_EQ(names, 87);
     int named = 0;
-    for (const keyboard::KeyboardKey& key : keyboard::kKeyboardKeys)
+    for (const keyboard::KeyboardKey& key : keyboard::kKeyboardKeys) {
         named += key.name ? 1 : 0;
+        // A cap marks only for a name the game binds: the box's hint would
+        // otherwise say "no such key" while the keyboard shows it bound.
+        if (key.name) {
+            const console::Verdict verdict = console::judge(QString::fromLatin1(key.name));
+            EXPECT_TRUE(verdict.in(console::Engine::Original).bindsAKey() ||
+                        verdict.in(console::Engine::Iortcw).bindsAKey())
+                << key.name;
+        }
+    }
     EXPECT_EQ(named, names) << "a name the list does not know";
 }
 
 TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {
-    for (const char* name : {"ESC", "Esc", "PGDN", "KP_ENTER", "Space", "f1", "kp_pgdn", "+", "\"1\"", "",
-                             " esc", "esc ", "Tab", "SHIFT", "ctrl"}) {
+    for (const char* name : {"esc", "ESC", "Esc", "PGDN", "KP_ENTER", "Space", "f1", "kp_pgdn", "+", "\"1\"",
+                             "", " esc", "esc ", "Tab", "SHIFT", "ctrl"}) {
         // Each case starts without a keyboard window, so a fault shows in its own case only.
         if (KeyboardWindow* open = program().keyboardWindow())
             open->close();
@@ -82,9 +92,9 @@ TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {
 
 TEST_F(KeyboardTest, SymbolNamesAndKeypadNames) {
     const std::pair<const char*, int> cases[] = {
-        {"esc", 0}, {"KP_PGDN", 88},   {"*", 100},      {"-", 20},          {"/", 64},
-        {".", 65},  {"1", 17},         {"kp_end", 90},  {"`", 16},          {"\\", 33},
-        {",", 66},  {"downarrow", 84}, {"uparrow", 86}, {"kp_numlock", 102}};
+        {"esc", -1}, {"KP_PGDN", 88},   {"*", 100},      {"-", 20},          {"/", 64},
+        {".", 65},   {"1", 17},         {"kp_end", 90},  {"`", 16},          {"\\", 33},
+        {",", 66},   {"downarrow", 84}, {"uparrow", 86}, {"kp_numlock", 102}};
     for (const auto& [name, index] : cases)
         EXPECT_EQ(keyboard::keyboardKeyIndex(QString::fromLatin1(name)), index) << name;
 }

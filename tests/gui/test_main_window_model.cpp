@@ -81,7 +81,7 @@ TEST_F(MainWindowModelTest, SetDirWithTheMainWindowOpenKeepsItsModel) {
     QPointer<keys::KeySet> model = program().keys();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(box(kPathCleared)->toolTip(),
-              "w\nIn the game, w is bound to +forward; Save's script takes it over.");
+              "w\nw moves you forward in the game: after Save it sends Path Cleared instead.");
 
     writeBytes(gameConfig(), "bind w \"+back\"\r\n");
     chooseGameFolder(game(), true);
@@ -90,7 +90,7 @@ TEST_F(MainWindowModelTest, SetDirWithTheMainWindowOpenKeepsItsModel) {
     EXPECT_TRUE(model->autoLoad());
     EXPECT_EQ(model->key(kPathCleared), "w");
     EXPECT_EQ(box(kPathCleared)->toolTip(),
-              "w\nIn the game, w is bound to +back; Save's script takes it over.")
+              "w\nw moves you back in the game: after Save it sends Path Cleared instead.")
         << "the bindings are read again when the folder is set, and the box shows them once read";
 }
 

@@ -72,6 +72,23 @@ QString noSuchKeySentence(const QString& word, const QString& shownWord) {
              suggestion->iortcwOnly ? QStringLiteral(", in iortcw only") : QString());
 }
 
+// The key name the player probably meant by a word neither engine binds as
+// meant, where the hints suggest one; else an empty text.
+QString suggestedName(const Verdict& verdict) {
+    if (verdict.kind != Verdict::Kind::Read || verdict.blanks || verdict.word.isEmpty())
+        return {};
+    const Reading& original = verdict.in(Engine::Original);
+    const Reading& iortcw = verdict.in(Engine::Iortcw);
+    if (!original.bindsAKey() && !iortcw.bindsAKey()) {
+        const std::optional<console::Suggestion> suggestion = console::suggestionFor(verdict.word);
+        return suggestion ? keyboard::markSpelling(suggestion->keyName) : QString();
+    }
+    for (const Reading& reading : {original, iortcw})
+        if (reading.outcome == Reading::Outcome::NeverRuns && reading.why == NeverRuns::UpperCaseLetter)
+            return QString(QChar(reading.key + 0x20));
+    return {};
+}
+
 // What the engines do with the box's word, when that is not what the player meant.
 QStringList verdictProblems(const QString& boxText, const Verdict& verdict) {
     if (verdict.kind == Verdict::Kind::Refused)
@@ -264,11 +281,17 @@ QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound) {
         const QStringList problems = verdictProblems(texts[box], verdicts[size_t(box)]);
         hints[box].lines = problems;
         hints[box].problems = problems;
+        if (!problems.isEmpty())
+            hints[box].suggestion = suggestedName(verdicts[size_t(box)]);
         addShareLines(box, shares, shown, hints[box]);
     }
-    const QList<QStringList> inTheGame = gameBindingHints(texts, bound);
-    for (int box = 0; box < boxes; ++box)
-        hints[box].lines += inTheGame.value(box);
+    const QList<InTheGame> inTheGame = gameBindingHints(texts, bound);
+    for (int box = 0; box < boxes; ++box) {
+        const InTheGame& game = inTheGame[box];
+        hints[box].lines += game.taken;
+        hints[box].taken = game.taken;
+        hints[box].lines += game.others;
+    }
     return hints;
 }
 

@@ -16,8 +16,15 @@ namespace talvane::hints {
 struct BoxHints {
     QStringList lines;    // every hint line, in the order shown
     QStringList problems; // the lines of `lines` saying why the box will not work as meant
-    // Will not work as meant in at least one engine, or Save refuses it: the box looks different.
-    bool isProblem() const { return !problems.isEmpty(); }
+    // The lines of `lines` saying that the box takes over a key the player
+    // moves, shoots or selects weapons with in the game.
+    QStringList taken;
+    // The key name the player probably meant, where a line suggests one
+    // ("numpad1" → "kp_end", "A" → "a"), in the spelling a pressed key writes.
+    QString suggestion;
+    // Will not work as meant in at least one engine, Save refuses it, or it
+    // costs the player a key they play with: the box looks different.
+    bool isProblem() const { return !problems.isEmpty() || !taken.isEmpty(); }
 };
 
 // The hints of every box at once, from the boxes' texts in box order (texts[0]

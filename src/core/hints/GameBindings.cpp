@@ -40,6 +40,66 @@ QString voiceChatName(const QString& command) {
     return name.isEmpty() ? first : name;
 }
 
+// What the player does with a key bound to a command of the game, for the
+// hint of a box that takes the key over. Letter case aside, as the console
+// finds commands.
+struct PlayCommand {
+    const char* command;
+    const char* does; // "w <does> in the game"
+};
+
+constexpr PlayCommand kPlayCommands[] = {
+    {"+forward", "moves you forward"},
+    {"+back", "moves you back"},
+    {"+moveleft", "moves you to the left"},
+    {"+moveright", "moves you to the right"},
+    {"+moveup", "makes you jump"},
+    {"+movedown", "makes you crouch"},
+    {"+left", "turns you left"},
+    {"+right", "turns you right"},
+    {"+lookup", "turns your view up"},
+    {"+lookdown", "turns your view down"},
+    {"+strafe", "makes the turning keys move you sideways"},
+    {"+speed", "switches between running and walking"},
+    {"+sprint", "makes you sprint"},
+    {"+attack", "fires your weapon"},
+    {"+reload", "reloads your weapon"},
+    {"+activate", "opens doors and uses what is in front of you"},
+    {"+zoom", "zooms your view"},
+    {"+leanleft", "leans you to the left"},
+    {"+leanright", "leans you to the right"},
+    {"+mlook", "lets the mouse look around"},
+    {"+scores", "shows the scores"},
+    {"weaponbank", "selects a weapon"},
+    {"weapnext", "switches to your next weapon"},
+    {"weapprev", "switches to your previous weapon"},
+    {"weapalt", "switches your weapon to its other mode"},
+};
+
+// The first word of a binding's first command.
+QString firstWord(const QString& command) {
+    return command.section(QLatin1Char(';'), 0, 0).simplified().section(QLatin1Char(' '), 0, 0);
+}
+
+const PlayCommand* playCommand(const QString& word) {
+    for (const PlayCommand& row : kPlayCommands)
+        if (word.compare(QLatin1String(row.command), Qt::CaseInsensitive) == 0)
+            return &row;
+    return nullptr;
+}
+
+// "w moves you forward in the game: after Save it sends Hold your Fire! instead."
+QString takenLine(int box, const Binding& binding) {
+    const QString word = firstWord(binding.command);
+    const PlayCommand* row = playCommand(word);
+    const QString does =
+        row ? QLatin1String(row->does) : QStringLiteral("runs %1").arg(shownKeyName(binding.command));
+    const QString sent = box < commands::kBoxCount ? QString::fromLatin1(commands::kCatalogue[box].caption)
+                                                   : QStringLiteral("a voice chat");
+    return QStringLiteral("%1 %2 in the game: after Save it sends %3 instead.")
+        .arg(shownKeyName(binding.key), does, sent);
+}
+
 bool isCatalogueCommand(const QString& command) {
     const QString sent = command.simplified();
     for (const commands::CatalogueRow& row : commands::kCatalogue)
@@ -69,6 +129,11 @@ game::Bindings bindingsFor(const QList<game::EngineFolders>& engines) {
     return config.isEmpty() ? game::Bindings() : game::readBindings(config);
 }
 
+bool isPlayCommand(const QString& command) {
+    const QString word = firstWord(command);
+    return word.startsWith(QLatin1Char('+')) || playCommand(word) != nullptr;
+}
+
 BoundKeys::BoundKeys(game::Bindings bindings) : m_bindings(std::move(bindings)) {
     const QList<Binding>& all = m_bindings.all();
     for (qsizetype i = 0; i < all.size(); ++i) {
@@ -89,8 +154,8 @@ const Binding* BoundKeys::otherBinding(int engine, int key) const {
     return found == m_others[size_t(engine)].cend() ? nullptr : &m_bindings.all()[*found];
 }
 
-QList<QStringList> gameBindingHints(const QStringList& keys, const BoundKeys& bound) {
-    QList<QStringList> hints(keys.size());
+QList<InTheGame> gameBindingHints(const QStringList& keys, const BoundKeys& bound) {
+    QList<InTheGame> hints(keys.size());
     if (bound.isEmpty())
         return hints;
     for (qsizetype box = 0; box < keys.size(); ++box) {
@@ -103,9 +168,14 @@ QList<QStringList> gameBindingHints(const QStringList& keys, const BoundKeys& bo
                 if (const Binding* binding = bound.otherBinding(int(engine), *key);
                     binding && !found.contains(binding))
                     found << binding;
-        for (const Binding* binding : found)
-            hints[box] << QStringLiteral("In the game, %1 is bound to %2; Save's script takes it over.")
-                              .arg(shownKeyName(binding->key), shownKeyName(binding->command));
+        for (const Binding* binding : found) {
+            if (isPlayCommand(binding->command))
+                hints[box].taken << takenLine(int(box), *binding);
+            else
+                hints[box].others << QStringLiteral(
+                                         "In the game, %1 is bound to %2; Save's script takes it over.")
+                                         .arg(shownKeyName(binding->key), shownKeyName(binding->command));
+        }
     }
     return hints;
 }

@@ -55,10 +55,25 @@ private:
     QList<VoiceChat> m_voiceChats;
 };
 
-// Per box (keys[0] is the first box's text), the hint lines about the game's
-// own binding of the box's key, in either engine: "In the game, w is bound to
-// +forward; Save's script takes it over." An empty list where there is none.
-QList<QStringList> gameBindingHints(const QStringList& keys, const BoundKeys& bound);
+// What the game's own binding of a box's key means for the box, in either engine.
+struct InTheGame {
+    // The key moves, shoots or selects a weapon in the game, which the player
+    // loses after Save: "w moves you forward in the game: after Save it sends
+    // Hold your Fire! instead."
+    QStringList taken;
+    // The key does something else: "In the game, j is bound to say hello;
+    // Save's script takes it over."
+    QStringList others;
+};
+
+// Per box (keys[0] is the first box's text, kCatalogue[0]'s box), what the
+// game's own binding of the box's key means. Empty where there is none, and
+// everywhere without a config (before the game's first run).
+QList<InTheGame> gameBindingHints(const QStringList& keys, const BoundKeys& bound);
+
+// A command the player plays with: a `+` command (moving, attacking, zooming,
+// leaning …) or weapon selection. Only the first command of a binding counts.
+bool isPlayCommand(const QString& command);
 
 // The voice chats the game kept on keys that no box holds, one line each with
 // the console command that clears it, for Save's message. None when there is none.

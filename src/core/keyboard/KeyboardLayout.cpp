@@ -7,7 +7,7 @@
 namespace talvane::keyboard {
 
 const std::array<KeyboardKey, kKeyboardKeyCount> kKeyboardKeys = {{
-    {"ESC", 120, 120, 255, 255, 3.75, "esc", "Escape"},
+    {"ESC", 120, 120, 255, 255, 3.75, nullptr, "Escape"},
     {"F1", 600, 120, 255, 255, 5.25, "F1", nullptr},
     {"F2", 840, 120, 255, 255, 5.25, "F2", nullptr},
     {"F3", 1080, 120, 255, 255, 5.25, "F3", nullptr},

@@ -18,9 +18,22 @@ QString notWorkingHeading() {
 QStringList notWorkingLines(const QList<hints::BoxHints>& hints) {
     QStringList lines;
     for (int box = 0; box < hints.size(); ++box)
-        if (hints[box].isProblem())
+        if (!hints[box].problems.isEmpty())
             lines << QStringLiteral("%1: %2").arg(hints::boxPlace(box),
                                                   hints[box].problems.join(QLatin1Char(' ')));
+    return lines;
+}
+
+QString takenHeading() {
+    return QStringLiteral("Keys taken from the game:");
+}
+
+QStringList takenLines(const QList<hints::BoxHints>& hints) {
+    QStringList lines;
+    for (int box = 0; box < hints.size(); ++box)
+        if (!hints[box].taken.isEmpty())
+            lines << QStringLiteral("%1: %2").arg(hints::boxPlace(box),
+                                                  hints[box].taken.join(QLatin1Char(' ')));
     return lines;
 }
 
@@ -126,6 +139,7 @@ QString writtenMessage(const QString& firstLine, const Report& report, const QLi
         firstLine,
         report.sections() +
             QList<MessageSection>{{notWorkingHeading(), notWorkingLines(boxHints)},
+                                  {takenHeading(), takenLines(boxHints)},
                                   {QStringLiteral("Voice chats the game kept on keys no box holds (type "
                                                   "the command in the game's console to clear one):"),
                                    keptVoiceChats}});

@@ -19,6 +19,11 @@ namespace talvane::save {
 QString notWorkingHeading();
 QStringList notWorkingLines(const QList<hints::BoxHints>& hints);
 
+// The boxes whose key the game uses to move, shoot or select weapons, one
+// line each, under this heading.
+QString takenHeading();
+QStringList takenLines(const QList<hints::BoxHints>& hints);
+
 // One part of Save's message below its first line: the folders written, the
 // boxes that will not work, the bindings the game kept from earlier Saves.
 struct MessageSection {
@@ -71,7 +76,7 @@ private:
 
 // The message of a Save that wrote the script: its first line, then the files
 // written elsewhere and scripts left alone, the boxes that will not work as
-// meant, and the voice chats the game kept on keys no box holds (each with
+// meant, the keys taken from the game, and the voice chats the game kept on keys no box holds (each with
 // the console command that clears it).
 QString writtenMessage(const QString& firstLine, const Report& report, const QList<hints::BoxHints>& boxHints,
                        const QStringList& keptVoiceChats);

@@ -1,6 +1,7 @@
 #include "KeyBox.h"
 
 #include "PlainText.h"
+#include "KeyBoxAccessible.h"
 #include "ProblemMark.h"
 #include "core/keyboard/KeyEntry.h"
 
@@ -46,6 +47,7 @@ private:
 } // namespace
 
 KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
+    installKeyBoxAccessibility();
     setValidator(new TypingLimit(this));
     setAlignment(Qt::AlignCenter);
     QFont bold = font();
@@ -70,7 +72,39 @@ void KeyBox::focusInEvent(QFocusEvent* event) {
     m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
 }
 
+// A click on the problem badge opens the box's menu, with the fix first,
+// and places no caret: the text stays as it is.
+void KeyBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && badgeRect().contains(event->position().toPoint())) {
+        m_badgePressed = true;
+        event->accept();
+        const QPoint at = badgeRect().bottomLeft();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, mapToGlobal(at), event->modifiers());
+        m_menuFromBadge = true;
+        QCoreApplication::sendEvent(this, &request);
+        m_menuFromBadge = false;
+        return;
+    }
+    m_badgePressed = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void KeyBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A quick second click on the badge opens the menu again instead of selecting a word.
+    if (event->button() == Qt::LeftButton && badgeRect().contains(event->position().toPoint())) {
+        mousePressEvent(event);
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
 void KeyBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_badgePressed) {
+        m_badgePressed = false;
+        m_selectOnRelease = false;
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (m_selectOnRelease && !hasSelectedText())
         setSelection(0, int(text().size()));
@@ -135,8 +169,31 @@ void KeyBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setObjectName(QStringLiteral("keyBoxMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* fix = nullptr;
+    if (!m_suggestion.isEmpty()) {
+        fix = new QAction(suggestionText(), menu);
+        fix->setObjectName(QStringLiteral("useSuggestionItem"));
+        connect(fix, &QAction::triggered, this, &KeyBox::useSuggestion);
+        QAction* first = menu->actions().value(0);
+        menu->insertAction(first, fix);
+        menu->insertSeparator(first);
+    }
     addKeyNameMenu(menu);
     menu->popup(event->globalPos());
+    // Opened from the keyboard or the badge, Enter takes the fix at once.
+    if (fix && (event->reason() == QContextMenuEvent::Keyboard || m_menuFromBadge))
+        menu->setActiveAction(fix);
+}
+
+QString KeyBox::suggestionText() const {
+    return m_suggestion.isEmpty() ? QString() : QStringLiteral("Use %1").arg(m_suggestion);
+}
+
+void KeyBox::useSuggestion() {
+    if (m_suggestion.isEmpty())
+        return;
+    const QString name = m_suggestion; // writing the name brings new hints
+    enterKeyName(name);
 }
 
 // The names no key press gives, each action named for the name it writes.
@@ -160,15 +217,27 @@ void KeyBox::addKeyNameMenu(QMenu* menu) {
     });
 }
 
-void KeyBox::setHints(const QString& text, bool problem) {
+void KeyBox::setHints(const QString& text, bool problem, const QString& suggestion) {
     if (accessibleDescription() != text) {
         setToolTip(plainToolTip(text));
         setAccessibleDescription(text);
     }
+    m_suggestion = suggestion;
     if (m_problem != problem) {
         m_problem = problem;
         update();
     }
+}
+
+// In the top right corner, where the centred text reaches last.
+QRectF KeyBox::badgeArea() const {
+    const QRectF box = rect();
+    const qreal size = problemmark::badgeSize(box.height());
+    return {box.right() - size, box.top(), size, size};
+}
+
+QRect KeyBox::badgeRect() const {
+    return m_problem ? badgeArea().toAlignedRect() : QRect();
 }
 
 void KeyBox::paintEvent(QPaintEvent* event) {
@@ -181,10 +250,7 @@ void KeyBox::paintProblemMark() {
     QPainter painter(this);
     const QRectF box = rect();
     problemmark::paintFrame(painter, box, palette());
-    const qreal size = problemmark::badgeSize(box.height());
-    // In the top right corner, where the centred text reaches last.
-    const QRectF badge(box.right() - size, box.top(), size, size);
-    problemmark::paintBadge(painter, badge, palette().color(QPalette::Base));
+    problemmark::paintBadge(painter, badgeArea(), palette().color(QPalette::Base));
 }
 
 } // namespace talvane

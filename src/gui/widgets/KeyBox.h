@@ -31,9 +31,19 @@ public:
     bool isEnteringName() const { return m_enteringName; }
 
     // What the box's hints say (hints::hintText) becomes its tooltip and its
-    // accessible description; a problem box wears a dashed frame and a "!" badge.
-    void setHints(const QString& text, bool problem);
+    // accessible description; a problem box wears a dashed frame and a "!"
+    // badge. A suggested key name is offered first in the box's menu and as
+    // an accessible action, both named suggestionText().
+    void setHints(const QString& text, bool problem, const QString& suggestion = {});
     bool showsProblem() const { return m_problem; }
+    const QString& suggestion() const { return m_suggestion; }
+    // "Use kp_end", or an empty text without a suggestion.
+    QString suggestionText() const;
+    // Writes the suggested name as a pressed key writes it: one undo step, no
+    // keypad translation. Nothing without a suggestion.
+    void useSuggestion();
+    // Where the problem badge stands, in the box's coordinates; empty without a problem.
+    QRect badgeRect() const;
 
 signals:
     // A key press, the box's menu or enterKeyName wrote this name.
@@ -41,7 +51,9 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -52,12 +64,16 @@ private:
     void openMenuFromKeyboard(Qt::KeyboardModifiers modifiers);
     void addKeyNameMenu(QMenu* menu);
     void paintProblemMark();
+    QRectF badgeArea() const;
 
     bool m_enteringName = false;
     bool m_assigning = false;
     bool m_selectOnRelease = false;
     QString m_acceptedText;
     bool m_problem = false;
+    bool m_badgePressed = false; // the press was on the badge: its release edits nothing either
+    bool m_menuFromBadge = false;
+    QString m_suggestion;
 };
 
 } // namespace talvane

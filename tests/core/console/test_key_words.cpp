@@ -404,6 +404,27 @@ TEST(KeyHints, LinesForEachKindOfText) {
         EXPECT_EQ(hints.problems, c.lines) << c.text;
         EXPECT_EQ(hints.isProblem(), !c.lines.isEmpty()) << c.text;
     }
+    // The name a box's menu offers in place of the text, where a line suggests one.
+    const std::pair<const char*, const char*> fixes[] = {
+        {"numpad1", "kp_end"},
+        {"\"numpad1\"", "kp_end"},
+        {"PageUp", "pgup"},
+        {"Return", "ENTER"},
+        {"Win", "WINDOWS"},
+        {"A", "a"},
+        {"0x41", "a"},
+        {"Esc", ""},
+        {"Foo", ""},
+        {"F13", ""},
+        {"`", ""},
+        {"KP_STAR", ""},
+        {"0x1B", ""},
+        {"w", ""},
+        {"Page Up", ""},
+    };
+    for (const auto& [text, fix] : fixes)
+        EXPECT_EQ(hints::boxHints({QString::fromLatin1(text)}).first().suggestion, QLatin1String(fix))
+            << text;
     // Save's own reason, whatever it is.
     for (const QString& refused : {QStringLiteral("a;b"), QStringLiteral("\u00e9t\u00e9")})
         EXPECT_EQ(linesOf(refused), QStringList{QStringLiteral("The key name \"%1\" %2; Save will refuse it.")

@@ -1,7 +1,9 @@
 // What the bindings in the game's own config mean for the boxes: hints for
 // keys the game uses for something else, and the voice chats it kept.
 #include "InstallationsTest.h"
+#include "core/commands/Catalogue.h"
 #include "core/hints/GameBindings.h"
+#include "core/save/BindScript.h"
 #include "core/save/SaveMessage.h"
 
 using namespace talvane;
@@ -32,34 +34,126 @@ TEST(GameBindings, ABoxWhoseKeyTheGameUsesForSomethingElseSaysSo) {
         return QStringList{"In the game, " + key + " is bound to " + command +
                            "; Save's script takes it over."};
     };
+    // Box i is kCatalogue[i]'s box: the caption in a taken line is that box's.
     struct Case {
         QString box;
-        QStringList lines;
+        QStringList taken;
+        QStringList others;
     };
     const Case cases[] = {
-        {"w", takesOver("w", "+forward")},
-        {" w ", takesOver("w", "+forward")},
-        {"0x77", takesOver("w", "+forward")}, // the same key by its number
-        {"\"w\"", takesOver("w", "+forward")},
-        {"mouse1", takesOver("MOUSE1", "+attack")},
-        {"tab", takesOver("TAB", "+scores")},
-        {"kp_end", takesOver("KP_END", "weaponbank 1; vsay Hi")}, // a voice chat only after another command
-        {"j", takesOver("j", QString::fromUtf8("say one two three four five six seven ei\u2026"))},
-        {"W", takesOver("w", "+forward")}, // iortcw reads it as w
-        {"F5", {}},
-        {"x", {}},
-        {"F9", {}},
-        {"", {}},
-        {"k;quit", {}},
+        {"w", {"w moves you forward in the game: after Save it sends Path Cleared instead."}, {}},
+        {" w ", {"w moves you forward in the game: after Save it sends Enemy Weak! instead."}, {}},
+        {"0x77",
+         {"w moves you forward in the game: after Save it sends All Clear instead."},
+         {}}, // by number
+        {"\"w\"", {"w moves you forward in the game: after Save it sends Incoming instead."}, {}},
+        {"mouse1",
+         {"MOUSE1 fires your weapon in the game: after Save it sends Fire in the hole! instead."},
+         {}},
+        {"tab", {"TAB shows the scores in the game: after Save it sends I'm on defense instead."}, {}},
+        // A voice chat only after a command the player plays with.
+        {"kp_end", {"KP_END selects a weapon in the game: after Save it sends I'm attacking instead."}, {}},
+        {"j", {}, takesOver("j", QString::fromUtf8("say one two three four five six seven ei\u2026"))},
+        {"W", {"w moves you forward in the game: after Save it sends Medic! instead."}, {}}, // iortcw reads w
+        {"F5", {}, {}},
+        {"x", {}, {}},
+        {"F9", {}, {}},
+        {"", {}, {}},
+        {"k;quit", {}, {}},
     };
     QStringList keys;
     for (const Case& c : cases)
         keys << c.box;
-    const QList<QStringList> hints = gameBindingHints(keys, bindings);
+    const QList<InTheGame> hints = gameBindingHints(keys, bindings);
     ASSERT_EQ(hints.size(), keys.size());
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(hints[i], cases[i].lines) << keys[i];
-    EXPECT_EQ(gameBindingHints(keys, {}), QList<QStringList>(keys.size())) << "no config, no hints";
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(hints[i].taken, cases[i].taken) << keys[i];
+        EXPECT_EQ(hints[i].others, cases[i].others) << keys[i];
+    }
+    for (const InTheGame& none : gameBindingHints(keys, {}))
+        EXPECT_TRUE(none.taken.isEmpty() && none.others.isEmpty()) << "no config, no hints";
+}
+
+// Each command the player plays with, in the words the player reads; the
+// rest of the + commands in a plain fallback; anything else is not taken.
+TEST(GameBindings, WhatThePlayerLosesPerCommand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"+forward", "moves you forward"},
+        {"+back", "moves you back"},
+        {"+moveleft", "moves you to the left"},
+        {"+moveright", "moves you to the right"},
+        {"+moveup", "makes you jump"},
+        {"+movedown", "makes you crouch"},
+        {"+left", "turns you left"},
+        {"+right", "turns you right"},
+        {"+lookup", "turns your view up"},
+        {"+lookdown", "turns your view down"},
+        {"+strafe", "makes the turning keys move you sideways"},
+        {"+speed", "switches between running and walking"},
+        {"+sprint", "makes you sprint"},
+        {"+attack", "fires your weapon"},
+        {"+reload", "reloads your weapon"},
+        {"+activate", "opens doors and uses what is in front of you"},
+        {"+zoom", "zooms your view"},
+        {"+leanleft", "leans you to the left"},
+        {"+leanright", "leans you to the right"},
+        {"+mlook", "lets the mouse look around"},
+        {"+scores", "shows the scores"},
+        {"weaponbank 3", "selects a weapon"},
+        {"weapnext", "switches to your next weapon"},
+        {"weapprev", "switches to your previous weapon"},
+        {"weapalt", "switches your weapon to its other mode"},
+        {"+ATTACK", "fires your weapon"}, // the console finds commands in any letter case
+        {" WeapAlt ; say hi", "switches your weapon to its other mode"},
+        {"+button5", "runs +button5"}, // a + command without plain words
+        {"+wbutton1; vsay Hi", "runs +wbutton1; vsay Hi"},
+    };
+    for (const auto& [command, does] : cases) {
+        const game::Bindings bindings = game::parseBindings("bind q \"" + QByteArray(command) + "\"\n");
+        const QList<InTheGame> hints = gameBindingHints({"", "q"}, bindings);
+        EXPECT_EQ(hints[1].taken,
+                  QStringList(QStringLiteral("q %1 in the game: after Save it sends Enemy Weak! "
+                                             "instead.")
+                                  .arg(QLatin1String(does))))
+            << command;
+        EXPECT_TRUE(hints[1].others.isEmpty()) << command;
+    }
+    for (const char* command : {"forward", "say +forward", "weaponbankx 1", "toggleconsole", "vsay Hi"}) {
+        const game::Bindings bindings = game::parseBindings("bind q \"" + QByteArray(command) + "\"\n");
+        EXPECT_TRUE(gameBindingHints({"q"}, bindings).value(0).taken.isEmpty()) << command;
+    }
+}
+
+// What the hint promises is what the game's start-up does: the config the
+// game wrote after a match runs first, then autoexec.cfg runs the script, so
+// the box's voice chat replaces the binding the hint names.
+TEST(GameBindings, TheTakenHintIsWhatStartUpLeaves) {
+    const QByteArray afterAMatch = "// generated by RTCW, do not modify\r\n"
+                                   "unbindall\r\n"
+                                   "bind w \"+forward\"\r\n"
+                                   "bind MOUSE2 \"weapalt\"\r\n"
+                                   "bind F5 \"vsay_team Medic\"\r\n"
+                                   "seta cg_drawFPS \"1\"\r\n";
+    QStringList keys(commands::kBoxCount);
+    keys[boxOf("Requests", "Hold your Fire!")] = "w";
+    keys[boxOf("Requests", "Medic!")] = "F5";
+    keys[boxOf("Global", "Hi")] = "MOUSE2";
+    const QByteArray script = save::bindScriptText(keys, "12:00:00", "01.02.2026");
+    const game::Bindings started = game::parseBindings(afterAMatch + script);
+    EXPECT_EQ(started.command("w"), "vsay_team HoldYourFire");
+    EXPECT_EQ(started.command("MOUSE2"), "vsay Hi");
+    EXPECT_EQ(started.command("F5"), "vsay_team Medic");
+
+    const QList<BoxHints> hints = boxHints(keys, game::parseBindings(afterAMatch));
+    EXPECT_EQ(
+        save::takenLines(hints),
+        QStringList({"Requests \u2192 \"Hold your Fire!\": w moves you forward in the game: after Save it "
+                     "sends Hold your Fire! instead.",
+                     "Global \u2192 \"Hi\": MOUSE2 switches your weapon to its other mode in the game: after "
+                     "Save it sends Hi instead."}));
+    EXPECT_TRUE(save::notWorkingLines(hints).isEmpty()) << "the boxes work: they cost the player a key";
+    // Before the game's first run there is no config to read: no such hint.
+    EXPECT_TRUE(save::takenLines(boxHints(keys, {})).isEmpty());
 }
 
 TEST(GameBindings, VoiceChatsTheGameKeptOnKeysNoBoxHolds) {
