@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
             return [box, key] {
                 box->selectAll();
                 QTest::keyClick(box, key);
+            };
         };
         const double translated = bench::medianMicros(runs, keystroke('1'));
         const double plain = bench::medianMicros(runs, keystroke('q'));
