@@ -90,7 +90,7 @@ TEST_F(GameConfigReadingTest, ReadAgainOnlyWhenItsSizeOrTimeChanged) {
     start();
     waitForGameConfig();
     EXPECT_EQ(*m_reads, 1);
-    EXPECT_EQ(pathClearedHint(), "w\nIn the game, w is bound to +forward; Save's script takes it over.");
+    EXPECT_EQ(pathClearedHint(), "w\nw moves you forward in the game: after Save it sends Path Cleared instead.");
 
     comeBack();
     save();
@@ -99,7 +99,7 @@ TEST_F(GameConfigReadingTest, ReadAgainOnlyWhenItsSizeOrTimeChanged) {
     writeBytes(gameConfig(), "bind w \"+attack\"\r\n"); // the game rewrote it: another size
     comeBack();
     EXPECT_EQ(*m_reads, 2);
-    EXPECT_EQ(pathClearedHint(), "w\nIn the game, w is bound to +attack; Save's script takes it over.");
+    EXPECT_EQ(pathClearedHint(), "w\nw fires your weapon in the game: after Save it sends Path Cleared instead.");
 
     writeBytes(gameConfig(), "bind w \"+speed\"\r\n"); // the same size, a later time
     QFile config(gameConfig());
@@ -109,7 +109,8 @@ TEST_F(GameConfigReadingTest, ReadAgainOnlyWhenItsSizeOrTimeChanged) {
     config.close();
     comeBack();
     EXPECT_EQ(*m_reads, 3);
-    EXPECT_EQ(pathClearedHint(), "w\nIn the game, w is bound to +speed; Save's script takes it over.");
+    EXPECT_EQ(pathClearedHint(),
+              "w\nw switches between running and walking in the game: after Save it sends Path Cleared instead.");
 
     // Changed behind the window's back: Save reads it before it tells what the game kept.
     writeBytes(gameConfig(), "bind w \"+speed\"\r\nbind F5 \"vsay_team Medic\"\r\n");
