@@ -155,7 +155,7 @@ TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
     QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("File Created\n")) << messages[0];
-    EXPECT_TRUE(messages[0].contains("F5 still sends Medic in the game from an earlier Save: unbind F5"))
+    EXPECT_TRUE(messages[0].contains("F5 still sends Medic in the game: unbind F5"))
         << messages[0];
 }
 

@@ -39,14 +39,6 @@ QString voiceChatName(const QString& command) {
     return name.isEmpty() ? first : name;
 }
 
-bool isCatalogueCommand(const QString& command) {
-    const QString sent = command.simplified();
-    for (const commands::CatalogueRow& row : commands::kCatalogue)
-        if (sent.compare(QLatin1String(row.command), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 game::Bindings bindingsFor(const std::optional<QString>& gameFolder, const game::SearchRoots& roots) {
@@ -120,10 +112,8 @@ QStringList keptVoiceChats(const QStringList& keys, const game::Bindings& bindin
             isHeld = words.contains(binding.key.toLower());
         if (isHeld)
             continue;
-        lines << QStringLiteral("%1 still sends %2 in the game%3: unbind %1")
-                     .arg(shownKeyName(binding.key), shownKeyName(voiceChatName(binding.command)),
-                          isCatalogueCommand(binding.command) ? QStringLiteral(" from an earlier Save")
-                                                              : QString());
+        lines << QStringLiteral("%1 still sends %2 in the game: unbind %1")
+                     .arg(shownKeyName(binding.key), shownKeyName(voiceChatName(binding.command)));
     }
     return lines;
 }

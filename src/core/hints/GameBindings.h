@@ -28,8 +28,10 @@ game::Bindings bindingsFor(const QList<game::EngineFolders>& engines);
 // +forward; Save's script takes it over." An empty list where there is none.
 QList<QStringList> gameBindingHints(const QStringList& keys, const game::Bindings& bindings);
 
-// The voice chats the game kept on keys that no box holds, one line each with
-// the console command that clears it, for Save's message. None when there is none.
+// The voice chats the game kept on keys that none of the texts binds, one line
+// each with the console command that clears it, for Save's message: the keys
+// the player bound by other means when the texts are the boxes' and the keys
+// Talvane's scripts still own. None when there is none.
 QStringList keptVoiceChats(const QStringList& keys, const game::Bindings& bindings);
 
 } // namespace talvane::hints

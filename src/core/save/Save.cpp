@@ -6,6 +6,8 @@
 #include "core/hints/BoxHints.h"
 #include "core/hints/GameBindings.h"
 #include "core/save/BindScript.h"
+#include "core/save/KeyClearing.h"
+#include "core/save/KeyMemory.h"
 #include "core/save/SaveMessage.h"
 #include "core/save/ScriptPlaces.h"
 
@@ -74,6 +76,34 @@ save::Places placesOf(const std::optional<QString>& gameFolder, const game::Sear
     return {save::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}, {}};
 }
 
+// What the scripts this Save replaces bound and cleared, also where no memory
+// of it could be kept (the game has no home folder yet). A key one of them
+// cleared has no command here: it goes on being cleared only while no config binds it.
+QList<RememberedKey> earlierScriptLines(const save::Places& places) {
+    QList<RememberedKey> lines;
+    for (const QString& file : QStringList{places.script} + places.earlierScripts) {
+        QByteArray bytes;
+        if (!platform::readFile(file, kMaxScriptBytes, &bytes).ok() || !save::isTalvaneScript(bytes))
+            continue;
+        lines << save::scriptBindLines(bytes);
+        for (const Clearing& line : save::scriptClearingLines(bytes))
+            lines.append({line.word, {}, line.givenBack});
+    }
+    return lines;
+}
+
+// Each home (whose main folder exists) remembers the keys this Save's script binds and clears.
+void remember(const ClearingPlan& plan, const QMap<QString, KeyMemory>& read, Report& report) {
+    for (auto it = plan.memories.begin(); it != plan.memories.end(); ++it) {
+        if (!QFileInfo(platform::nativePath(it.key())).isDir())
+            continue; // the game has not written there yet: it has no binding of the script's to clear
+        const QString file = save::keyMemoryPath(it.key());
+        if (const platform::FileResult written = save::writeKeyMemory(file, read.value(it.key()), it.value());
+            !written.ok())
+            report.notRemembered(notWrittenLine(file, written));
+    }
+}
+
 } // namespace
 
 Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, const QStringList& keys,
@@ -81,9 +111,18 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     if (const std::optional<QString> refused = refusedKeysMessage(keys))
         return {*refused, false};
     const save::Places places = placesOf(gameFolder, roots);
+    const QList<EngineConfig> engines = save::engineConfigs(places.engines);
+    QMap<QString, KeyMemory> memories;
+    QMap<QString, QList<RememberedKey>> remembered;
+    for (const EngineConfig& engine : engines)
+        if (!engine.homeMain.isEmpty() && !memories.contains(engine.homeMain)) {
+            memories.insert(engine.homeMain, save::readKeyMemory(save::keyMemoryPath(engine.homeMain)));
+            remembered.insert(engine.homeMain, memories[engine.homeMain].keys);
+        }
+    const ClearingPlan plan = save::planClearing(keys, engines, remembered, earlierScriptLines(places));
     const QString time = clock.longTime(); // the time is read before the date
     const QString date = clock.shortDate();
-    const QByteArray text = save::bindScriptText(keys, time, date);
+    const QByteArray text = save::bindScriptText(keys, time, date, plan.clearing);
     const platform::FileResult script = platform::replaceFile(places.script, text);
     if (!script.ok())
         return {script.error == platform::FileError::PathNotFound
@@ -93,21 +132,26 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     Report report;
     for (const QString& file : places.earlierScripts)
         replaceEarlierScript(file, text, report);
+    remember(plan, memories, report);
     if (autoLoad)
         for (const save::AutoexecPlace& place : places.autoexecs)
             if (!hook(place, places, report))
                 return {folderMessage(), true}; // the script holds the new keys: remember them all the same
     const game::Bindings bindings = hints::bindingsFor(places.engines);
+    // The keys the script clears are Talvane's, not voice chats the game kept.
+    QStringList scriptKeys = keys;
+    for (const Clearing& line : plan.clearing)
+        scriptKeys << line.word;
+    const QStringList kept = hints::keptVoiceChats(scriptKeys, bindings);
     if (!report.hookFailures().isEmpty())
         return {writtenMessage(QLatin1String(game::kAutoexecFile) + QStringLiteral(" not updated\n\n") +
                                    report.hookFailures().join(QLatin1Char('\n')),
-                               report, hints::boxHints(keys, bindings),
-                               hints::keptVoiceChats(keys, bindings)),
+                               report, hints::boxHints(keys, bindings), kept, plan.clearing),
                 true};
     if (!platform::isOrdinaryFile(places.script))
         return {QStringLiteral("File not Created"), true};
-    return {writtenMessage(QStringLiteral("File Created"), report, hints::boxHints(keys, bindings),
-                           hints::keptVoiceChats(keys, bindings)),
+    return {writtenMessage(QStringLiteral("File Created"), report, hints::boxHints(keys, bindings), kept,
+                           plan.clearing),
             true};
 }
 
