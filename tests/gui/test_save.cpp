@@ -112,7 +112,9 @@ TEST_F(SaveTest, MovedKeysAreClearedInExactlyThisScript) {
 // window says so at start, in a line a screen reader reads, until the next Save.
 TEST_F(SaveTest, ANoticeWhenTheScriptClearsTheKeyThePlayerBoundSince) {
     EXPECT_TRUE(m_main->noticeLine()->isHidden());
-    const QString home = scratchRoots().home + "/.wolf/main";
+    const game::SearchRoots roots = scratchRoots();
+    const QString home = roots.platform == game::Platform::Windows ? roots.documents + "/RTCW/main"
+                                                                   : roots.home + "/.wolf/main";
     writeBytes(home + "/TalvaneKeys.txt", "F5\tvsay_team Medic\r\n");
     writeBytes(script(), kScriptHeader + "unbind F5\r\nBind F6 \"vsay_team Medic\"\r\n");
     writeBytes(home + "/wolfconfig_mp.cfg", "unbindall\nbind F5 \"+zoom\"\nbind F6 \"vsay_team Medic\"\n");

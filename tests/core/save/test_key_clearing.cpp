@@ -3,7 +3,7 @@
 // config, autoexec.cfg and the script), and what each engine binds after each
 // start is checked.
 #include "GameStart.h"
-#include "TestSupport.h"
+#include "InstallationsTest.h"
 #include "core/save/BindScript.h"
 #include "core/save/KeyClearing.h"
 #include "core/save/KeyMemory.h"
@@ -63,12 +63,16 @@ struct Sequence {
 
 const QString kMedicCmd = "vsay_team Medic";
 
-class KeyClearing : public talvane::test::TempFolders {
+// On Linux roots on every system: both engines share ~/.wolf, and so its config.
+class KeyClearing : public talvane::test::InstallationsTest {
 protected:
     void SetUp() override {
-        TempFolders::SetUp();
+        InstallationsTest::SetUp();
         QDir().mkpath(homeMain());
     }
+    game::SearchRoots scratchRoots() const { return linuxRoots(); }
+    QString game() const { return real(root()) + "/rtcw"; }
+    QString mainFolder() const { return game() + "/main"; }
     QString homeMain() const { return scratchRoots().home + "/.wolf/main"; }
     save::Outcome saveKeys(const QString& medic, const QString& holdFire) {
         QStringList keys(commands::kBoxCount);
