@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace talvane;
 using console::Engine;
@@ -271,6 +272,15 @@ TEST_F(KeyClearing, DamagedMemoryIsKeptAside) {
     EXPECT_EQ(outcome.message, "File Created");
     EXPECT_EQ(readBytes(memory + ".damaged"), damaged);
     EXPECT_TRUE(readBytes(memory).endsWith("\r\nF6\tvsay_team Medic\r\n")) << readBytes(memory);
+    // Something that is not a file where the memory goes is left alone, and the player is told.
+    QFile::remove(memory);
+    QDir().mkpath(memory);
+    const QString message = saveKeys("F7", {}).message;
+    EXPECT_TRUE(message.startsWith("File Created\n\nTalvane could not remember the keys its script binds, so a "
+                                   "later Save cannot clear them:\n"))
+        << message;
+    EXPECT_TRUE(QFileInfo(memory).isDir());
+    EXPECT_TRUE(script().contains("unbind F6\r\nBind F7")) << "the earlier script still tells what it bound";
     // Fields round-trip, tabs and backslashes in them included.
     const QList<save::RememberedKey> keys{{"w", "vsay x", "+forward\t\\"}, {"\"1\"", "vsay y", {}}};
     EXPECT_EQ(save::parseKeyMemory(save::keyMemoryText(keys)), keys);
