@@ -160,6 +160,9 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
     QMap<QString, QList<RememberedKey>> kept;
     QList<RememberedKey> candidates; // each key once, across homes
     const auto consider = [&](const QString& home, const RememberedKey& key) {
+        if (std::none_of(kinds.begin(), kinds.end(),
+                         [&](Engine e) { return console::gameKey(key.word, e).has_value(); }))
+            return; // a word no engine reads as a key bound nothing
         if (reboundIn(home, key, engines))
             return; // the player re-bound it: forgotten
         QList<RememberedKey>& list = kept[home];
