@@ -17,12 +17,14 @@
 #include "widgets/KeyBox.h"
 #include "widgets/TabControl.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace talvane {
 
@@ -75,6 +77,8 @@ MainWindow::MainWindow(MainWindowModel& model)
     connect(&m_keys, &keys::KeySet::keyChanged, this, &MainWindow::showKey);
     connect(&m_keys, &keys::KeySet::keyNamed, this, &MainWindow::nameKey);
     connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::showHints);
+    connect(&model, &MainWindowModel::gameBindingsChanged, this,
+            [this, &model] { showNotice(model.clearingNotice()); });
 
     m_saveButton = new QPushButton(QStringLiteral("Save"), client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -83,6 +87,14 @@ MainWindow::MainWindow(MainWindowModel& model)
     connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::save);
 
     buildMenus();
+
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("noticeLine"));
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    statusBar()->addWidget(m_notice, 1);
+    statusBar()->setSizeGripEnabled(false);
+    m_notice->hide(); // shown only while it has something to say
+    statusBar()->hide();
 
     // Focus runs from the tab control through the boxes in catalogue order to Save.
     QWidget* previous = m_tabs;
@@ -198,6 +210,19 @@ void MainWindow::readGameFolder() {
     showMessage(QStringLiteral("Please Select RTCW Directory"));
 }
 
+void MainWindow::showNotice(const QString& text) {
+    if (m_notice->text() == text)
+        return;
+    m_notice->setText(text);
+    m_notice->setAccessibleName(text);
+    m_notice->setVisible(!text.isEmpty());
+    statusBar()->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) {
+        QAccessibleEvent event(m_notice, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void MainWindow::keyboardClosed() {
     m_showKeyboardItem->setChecked(false);
 }
@@ -271,6 +296,8 @@ void MainWindow::save() {
     if (!outcome.storeKeys)
         return;
     m_keys.followGameFolder();
+    // The new script clears no key the player has bound since: the keys bound anew are forgotten.
+    showNotice({});
     const QString& file = m_keys.settingsFile();
     if (const platform::FileResult stored = stores::settings::storeKeys(texts, file); !stored.ok())
         showMessage(save::keysNotStoredMessage(file, stored));

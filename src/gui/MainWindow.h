@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAction;
+class QLabel;
 class QPushButton;
 
 namespace talvane {
@@ -34,6 +35,12 @@ public:
     QAction* showKeyboardItem() const { return m_showKeyboardItem; }
     TabControl* tabs() const { return m_tabs; }
     QPushButton* saveButton() const { return m_saveButton; }
+
+    // A line at the foot of the window that tells the player something without
+    // a modal box, read by screen readers when it appears; an empty text
+    // takes it away. A new notice replaces the one shown.
+    void showNotice(const QString& text);
+    QLabel* noticeLine() const { return m_notice; }
 
     // The keyboard window was closed: the menu entry no longer shows it open.
     void keyboardClosed();
@@ -81,6 +88,7 @@ private:
     TabControl* m_tabs = nullptr;
     QList<KeyBox*> m_boxes;
     QPushButton* m_saveButton = nullptr;
+    QLabel* m_notice = nullptr;
     QAction* m_showKeyboardItem = nullptr;
     bool m_hiddenAtStart = false;
     bool m_showingKey = false;

@@ -9,10 +9,10 @@
 namespace talvane {
 
 // What one load of the main window shows and edits: the player's keys, and the
-// bindings the game's own config holds for their game folder, read whenever
-// the folder is set and again whenever the config changed. The program makes
-// one with each load of the main window and deletes it after that window, so a
-// load starts afresh.
+// bindings the game's own config holds for their game folder (and what the
+// folder's script clears of them), read whenever the folder is set and again
+// whenever the config changed. The program makes one with each load of the
+// main window and deletes it after that window, so a load starts afresh.
 class MainWindowModel : public QObject {
     Q_OBJECT
 public:
@@ -29,13 +29,19 @@ public:
     bool readingGameConfig() const { return m_gameConfig.isReading(); }
     // What the config binds for Save, waiting for it a few seconds at most.
     save::GameConfigBindings gameConfigForSave() { return m_gameConfig.waitForSave(); }
+    // What the folder's script does against the player's later bindings, in
+    // a sentence ("Save again to stop clearing F5"); empty when nothing.
+    const QString& clearingNotice() const { return m_clearingNotice; }
 
 signals:
     void gameBindingsChanged();
 
 private:
     keys::KeySet m_keys;
+    void findClearingNotice();
+
     GameConfigReader m_gameConfig;
+    QString m_clearingNotice;
 };
 
 } // namespace talvane

@@ -181,7 +181,7 @@ TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
         "your Fire! instead.\n\n"
         "Voice chats the game kept on keys no box holds (type the command in the game's console to clear "
         "one):\n"
-        "F5 still sends Medic in the game from an earlier Save: unbind F5");
+        "F5 still sends Medic in the game: unbind F5");
     EXPECT_EQ(box(kHoldYourFire)->text(), "w") << "Save never changes a box";
 }
 

@@ -7,6 +7,7 @@
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -70,6 +71,68 @@ TEST_F(SaveTest, TypedKeysGiveExactlyTheseFiles) {
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_EQ(readBytes(script()), readBytes(TALVANE_TEST_DATA "/expected/Kestrune.cfg"));
     EXPECT_EQ(readBytes(iniPath()), readBytes(TALVANE_TEST_DATA "/expected/Talvane.ini"));
+}
+
+// The same player moves a few voice chats to other keys and empties two boxes:
+// the script clears the keys the first Save bound that no box holds now, in a
+// fixed order, the words as the first script wrote them.
+TEST_F(SaveTest, MovedKeysAreClearedInExactlyThisScript) {
+    const auto type = [this](int index, const char* text) {
+        if (!box(index)->isVisible())
+            QTest::mouseClick(m_main->tabs()->tab(commands::kCatalogue[index].tab), Qt::LeftButton);
+        QTest::mouseClick(box(index), Qt::LeftButton);
+        box(index)->selectAll();
+        if (*text)
+            QTest::keyClicks(box(index), text);
+        else
+            QTest::keyClick(box(index), Qt::Key_Delete);
+    };
+    type(kPathCleared, "F1");
+    type(boxOf("Requests", "Medic!"), "F2");
+    type(boxOf("Global", "Hold Fire"), ";");
+    type(boxOf("Global", "Good Game"), "\"1\"");
+    type(boxOf("Talk", "Sorry"), "w");
+    save();
+    type(kPathCleared, "F3");
+    type(boxOf("Requests", "Medic!"), "f1"); // the key Path Cleared had, in other letters: held, not cleared
+    type(boxOf("Global", "Hold Fire"), "");
+    type(boxOf("Global", "Good Game"), "");
+    save();
+    EXPECT_EQ(readBytes(script()), readBytes(TALVANE_TEST_DATA "/expected/Kestrune-cleared.cfg"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("File Created\n\nKeys freed of what earlier Saves bound to them:\n"
+                                       "\"1\" no longer sends GoodGame."))
+        << messages[0];
+    // Nothing moved since: the bytes stay the same.
+    save();
+    EXPECT_EQ(readBytes(script()), readBytes(TALVANE_TEST_DATA "/expected/Kestrune-cleared.cfg"));
+}
+
+// A key the script clears that the player has bound in the game since: the
+// window says so at start, in a line a screen reader reads, until the next Save.
+TEST_F(SaveTest, ANoticeWhenTheScriptClearsTheKeyThePlayerBoundSince) {
+    EXPECT_TRUE(m_main->noticeLine()->isHidden());
+    const game::SearchRoots roots = scratchRoots();
+    const QString home = roots.platform == game::Platform::Windows ? roots.documents + "/RTCW/main"
+                                                                   : roots.home + "/.wolf/main";
+    writeBytes(home + "/TalvaneKeys.txt", "F5\tvsay_team Medic\r\n");
+    writeBytes(script(), kScriptHeader + "unbind F5\r\nBind F6 \"vsay_team Medic\"\r\n");
+    writeBytes(home + "/wolfconfig_mp.cfg", "unbindall\nbind F5 \"+zoom\"\nbind F6 \"vsay_team Medic\"\n");
+    unloadAll();
+    m_main = start();
+    EXPECT_TRUE(m_main->noticeLine()->isVisible());
+    EXPECT_EQ(m_main->noticeLine()->text(), "Save again to stop clearing F5");
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(m_main->noticeLine());
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::StaticText);
+    EXPECT_EQ(access->text(QAccessible::Name), "Save again to stop clearing F5");
+    box(boxOf("Requests", "Medic!"))->assign("F6");
+    save();
+    EXPECT_TRUE(m_main->noticeLine()->isHidden());
+    EXPECT_FALSE(readBytes(script()).contains("unbind F5"));
+    unloadAll();
+    m_main = start();
+    EXPECT_TRUE(m_main->noticeLine()->isHidden()) << "the player's binding of F5 now stands";
 }
 
 TEST_F(SaveTest, NothingFilled) {

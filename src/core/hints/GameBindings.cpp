@@ -100,14 +100,6 @@ QString takenLine(int box, const Binding& binding) {
         .arg(shownKeyName(binding.key), does, sent);
 }
 
-bool isCatalogueCommand(const QString& command) {
-    const QString sent = command.simplified();
-    for (const commands::CatalogueRow& row : commands::kCatalogue)
-        if (sent.compare(QLatin1String(row.command), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 game::Bindings bindingsFor(const std::optional<QString>& gameFolder, const game::SearchRoots& roots) {
@@ -206,10 +198,8 @@ QStringList keptVoiceChats(const QStringList& keys, const BoundKeys& bound) {
             isHeld = words.contains(binding.key.toLower());
         if (isHeld)
             continue;
-        lines << QStringLiteral("%1 still sends %2 in the game%3: unbind %1")
-                     .arg(shownKeyName(binding.key), shownKeyName(voiceChatName(binding.command)),
-                          isCatalogueCommand(binding.command) ? QStringLiteral(" from an earlier Save")
-                                                              : QString());
+        lines << QStringLiteral("%1 still sends %2 in the game: unbind %1")
+                     .arg(shownKeyName(binding.key), shownKeyName(voiceChatName(binding.command)));
     }
     return lines;
 }

@@ -75,8 +75,10 @@ QList<InTheGame> gameBindingHints(const QStringList& keys, const BoundKeys& boun
 // leaning …) or weapon selection. Only the first command of a binding counts.
 bool isPlayCommand(const QString& command);
 
-// The voice chats the game kept on keys that no box holds, one line each with
-// the console command that clears it, for Save's message. None when there is none.
+// The voice chats the game kept on keys that none of the texts binds, one line
+// each with the console command that clears it, for Save's message: the keys
+// the player bound by other means when the texts are the boxes' and the keys
+// Talvane's scripts still own. None when there is none.
 QStringList keptVoiceChats(const QStringList& keys, const BoundKeys& bound);
 
 } // namespace talvane::hints

@@ -48,7 +48,8 @@ QString autoexecPath(const std::optional<QString>& gameDir) {
     return game::pathInMain(gameDir, game::kAutoexecFile);
 }
 
-QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText) {
+QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText,
+                          const QList<Clearing>& clearing) {
     QByteArray out;
     const auto line = [&out](const QString& text) { out += text.toLocal8Bit() + kLineEnd; };
     out += headerLine() + kLineEnd;
@@ -56,6 +57,8 @@ QByteArray bindScriptText(const QStringList& keys, const QString& timeText, cons
     line(QStringLiteral("// ") + timeText + QLatin1Char(' ') + dateText);
     out += kLineEnd;
     out += kLineEnd;
+    // No comment lines here: the original game splits a "//" line at a ';' too.
+    out += clearingLines(clearing);
     for (int box = 0; box < commands::kBoxCount && box < keys.size(); ++box) {
         // Key names go in verbatim: a box of spaces is a key name too.
         if (keys[box].isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/KeyClearing.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -14,10 +15,13 @@
 // placeholder folder, where nothing is found.
 namespace talvane::save {
 
-// The script's bytes: three comment lines, two empty lines, then one bind line
-// per filled box (keys[0] is the first box's text), every line ending in CR LF.
-// A box holding just ";" binds the semicolon key by its name, SEMICOLON.
-QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText);
+// The script's bytes: three comment lines, two empty lines, the lines that
+// clear keys earlier scripts bound (none: the same bytes as without them),
+// then one bind line per filled box (keys[0] is the first box's text), every
+// line ending in CR LF. A box holding just ";" binds the semicolon key by its
+// name, SEMICOLON.
+QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText,
+                          const QList<Clearing>& clearing = {});
 
 // Writes the script into the game folder's main folder, replacing the old
 // script only once the new one is complete. The time is read before the date.

@@ -7,6 +7,8 @@
 #include "core/hints/GameBindings.h"
 #include "core/save/BindScript.h"
 #include "core/save/EngineHome.h"
+#include "core/save/KeyClearing.h"
+#include "core/save/KeyMemory.h"
 #include "core/save/SaveMessage.h"
 #include "core/save/ScriptPlaces.h"
 
@@ -113,6 +115,34 @@ QString firstLines(const QString& firstLine, const GameConfigBindings& config) {
                            .arg(shownPath(config.unreadFile));
 }
 
+// What the scripts this Save replaces bound and cleared, also where no memory
+// of it could be kept (the game has no home folder yet). A key one of them
+// cleared has no command here: it goes on being cleared only while no config binds it.
+QList<RememberedKey> earlierScriptLines(const save::Places& places) {
+    QList<RememberedKey> lines;
+    for (const QString& file : QStringList{places.script} + places.earlierScripts) {
+        QByteArray bytes;
+        if (!platform::readFile(file, kMaxScriptBytes, &bytes).ok() || !save::isTalvaneScript(bytes))
+            continue;
+        lines << save::scriptBindLines(bytes);
+        for (const Clearing& line : save::scriptClearingLines(bytes))
+            lines.append({line.word, {}, line.givenBack});
+    }
+    return lines;
+}
+
+// Each home (whose main folder exists) remembers the keys this Save's script binds and clears.
+void remember(const ClearingPlan& plan, const QMap<QString, KeyMemory>& read, Report& report) {
+    for (auto it = plan.memories.begin(); it != plan.memories.end(); ++it) {
+        if (!QFileInfo(platform::nativePath(it.key())).isDir())
+            continue; // the game has not written there yet: it has no binding of the script's to clear
+        const QString file = save::keyMemoryPath(it.key());
+        if (const platform::FileResult written = save::writeKeyMemory(file, read.value(it.key()), it.value());
+            !written.ok())
+            report.notRemembered(notWrittenLine(file, written));
+    }
+}
+
 } // namespace
 
 GameConfigBindings readGameConfig(const QList<game::EngineFolders>& engines) {
@@ -129,9 +159,18 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
         if (const save::HomeCreation home = save::createEngineHome(*gameFolder, roots); !home.result.ok())
             return {save::homeNotCreatedMessage(home), false};
     const save::Places places = placesOf(gameFolder, roots);
+    const QList<EngineConfig> engines = save::engineConfigs(places.engines);
+    QMap<QString, KeyMemory> memories;
+    QMap<QString, QList<RememberedKey>> remembered;
+    for (const EngineConfig& engine : engines)
+        if (!engine.homeMain.isEmpty() && !memories.contains(engine.homeMain)) {
+            memories.insert(engine.homeMain, save::readKeyMemory(save::keyMemoryPath(engine.homeMain)));
+            remembered.insert(engine.homeMain, memories[engine.homeMain].keys);
+        }
+    const ClearingPlan plan = save::planClearing(keys, engines, remembered, earlierScriptLines(places));
     const QString time = clock.longTime(); // the time is read before the date
     const QString date = clock.shortDate();
-    const QByteArray text = save::bindScriptText(keys, time, date);
+    const QByteArray text = save::bindScriptText(keys, time, date, plan.clearing);
     const platform::FileResult script = platform::replaceFile(places.script, text);
     if (!script.ok())
         return {script.error == platform::FileError::PathNotFound
@@ -142,6 +181,7 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     const Written written(places, roots, report);
     for (const QString& file : places.earlierScripts)
         replaceEarlierScript(file, text, report, written);
+    remember(plan, memories, report);
     if (autoLoad) {
         for (const save::AutoexecPlace& place : places.autoexecs)
             if (!hook(place, places, report, written))
@@ -151,17 +191,22 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     }
     const GameConfigBindings config = gameConfig(places.engines);
     const hints::BoundKeys& bindings = config.bound;
+    // The keys the script clears are Talvane's, not voice chats the game kept.
+    QStringList scriptKeys = keys;
+    for (const Clearing& line : plan.clearing)
+        scriptKeys << line.word;
+    const QStringList kept = hints::keptVoiceChats(scriptKeys, bindings);
     if (!report.hookFailures().isEmpty())
         return {writtenMessage(
                     firstLines(QLatin1String(game::kAutoexecFile) + QStringLiteral(" not updated\n\n") +
                                    report.hookFailures().join(QLatin1Char('\n')),
                                config),
-                    report, hints::boxHints(keys, bindings), hints::keptVoiceChats(keys, bindings)),
+                    report, hints::boxHints(keys, bindings), kept, plan.clearing),
                 true};
     if (!platform::isOrdinaryFile(places.script))
         return {firstLines(QStringLiteral("File not Created"), config), true};
     return {writtenMessage(firstLines(QStringLiteral("File Created"), config), report,
-                           hints::boxHints(keys, bindings), hints::keptVoiceChats(keys, bindings)),
+                           hints::boxHints(keys, bindings), kept, plan.clearing),
             true};
 }
 

@@ -130,15 +130,40 @@ QList<MessageSection> Report::sections() const {
                  .arg(QLatin1String(game::kScriptFile)),
              m_otherScripts},
             {QStringLiteral("Left as it is (the game runs only one file of a name in any letter case):"),
-             m_leftAsItIs}};
+             m_leftAsItIs},
+            {QStringLiteral("Talvane could not remember the keys its script binds, so a later Save cannot "
+                            "clear them:"),
+             m_notRemembered}};
+}
+
+QStringList clearingLinesShown(const QList<Clearing>& clearing) {
+    QStringList lines;
+    for (const Clearing& line : clearing) {
+        const QString key = hints::shownKeyName(line.word);
+        QString chat = line.command.simplified().section(QLatin1Char(' '), 1, 1);
+        if (chat.isEmpty())
+            chat = line.command;
+        if (line.givenBack.isEmpty())
+            lines << QStringLiteral(
+                         "%1 no longer sends %2. Until the next Save, a binding you give %1 in the "
+                         "game is cleared too.")
+                         .arg(key, chat);
+        else
+            lines << QStringLiteral("%1 runs %2 again instead of %3. Until the next Save, a binding you give "
+                                    "%1 in the game is set back too.")
+                         .arg(key, hints::shownKeyName(line.givenBack), chat);
+    }
+    return lines;
 }
 
 QString writtenMessage(const QString& firstLine, const Report& report, const QList<hints::BoxHints>& boxHints,
-                       const QStringList& keptVoiceChats) {
+                       const QStringList& keptVoiceChats, const QList<Clearing>& clearing) {
     return messageText(
         firstLine,
         report.sections() +
-            QList<MessageSection>{{notWorkingHeading(), notWorkingLines(boxHints)},
+            QList<MessageSection>{{QStringLiteral("Keys freed of what earlier Saves bound to them:"),
+                                   clearingLinesShown(clearing)},
+                                  {notWorkingHeading(), notWorkingLines(boxHints)},
                                   {takenHeading(), takenLines(boxHints)},
                                   {QStringLiteral("Voice chats the game kept on keys no box holds (type "
                                                   "the command in the game's console to clear one):"),

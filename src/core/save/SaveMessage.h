@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hints/BoxHints.h"
+#include "core/save/KeyClearing.h"
 #include "platform/Files.h"
 
 #include <QList>
@@ -64,6 +65,8 @@ public:
     // A file holding only the exec line beside the player's own, hooked instead.
     void leftAsItIs(const QString& twin, const QString& players);
     const QStringList& hookFailures() const { return m_hookFailures; }
+    // A home's memory of the keys the scripts bound could not be written.
+    void notRemembered(const QString& line) { m_notRemembered << line; }
 
     QList<MessageSection> sections() const;
 
@@ -72,14 +75,21 @@ private:
     QStringList m_otherScripts;
     QStringList m_hookFailures;
     QStringList m_leftAsItIs;
+    QStringList m_notRemembered;
 };
 
+// The keys the script clears of what earlier scripts bound, one line each: the
+// key freed or given back, and that until the next Save the script also
+// clears or resets a binding the player gives that key in the game.
+QStringList clearingLinesShown(const QList<Clearing>& clearing);
+
 // The message of a Save that wrote the script: its first line, then the files
-// written elsewhere and scripts left alone, the boxes that will not work as
-// meant, the keys taken from the game, and the voice chats the game kept on keys no box holds (each with
-// the console command that clears it).
+// written elsewhere and scripts left alone, the keys the script clears of
+// earlier Saves' voice chats, the boxes that will not work as meant, the keys
+// taken from the game, and the voice chats the game kept on keys no box holds
+// (each with the console command that clears it).
 QString writtenMessage(const QString& firstLine, const Report& report, const QList<hints::BoxHints>& boxHints,
-                       const QStringList& keptVoiceChats);
+                       const QStringList& keptVoiceChats, const QList<Clearing>& clearing = {});
 
 // What the player is told when the keys could not be stored in the settings file.
 QString keysNotStoredMessage(const QString& settingsFile, const platform::FileResult& failure);

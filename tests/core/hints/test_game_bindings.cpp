@@ -165,8 +165,8 @@ TEST(GameBindings, VoiceChatsTheGameKeptOnKeysNoBoxHolds) {
         {ammo, "F5 "},
     });
     const QStringList kept = keptVoiceChats(keys, bindings);
-    EXPECT_EQ(kept, QStringList({"F6 still sends Hi in the game from an earlier Save: unbind F6",
-                                 "F8 still sends IamMedic in the game from an earlier Save: unbind F8",
+    EXPECT_EQ(kept, QStringList({"F6 still sends Hi in the game: unbind F6",
+                                 "F8 still sends IamMedic in the game: unbind F8",
                                  "x still sends Custom in the game: unbind x"}));
     EXPECT_EQ(
         save::writtenMessage("File Created", {}, {}, kept),
@@ -175,7 +175,7 @@ TEST(GameBindings, VoiceChatsTheGameKeptOnKeysNoBoxHolds) {
             kept.join('\n'));
     keys[ammo].clear();
     EXPECT_EQ(keptVoiceChats(keys, bindings).value(0),
-              "F5 still sends Medic in the game from an earlier Save: unbind F5");
+              "F5 still sends Medic in the game: unbind F5");
     EXPECT_TRUE(keptVoiceChats(keys, {}).isEmpty());
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 const QByteArray kHook = "\r\nexec Kestrune.cfg\r\n";
 const QByteArray kScript = kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n";
+const QByteArray kClearingX = kScriptHeader + "unbind x\r\nBind F6 \"vsay_team Medic\"\r\n";
 
 class SavePlaces : public talvane::test::InstallationsTest {
 protected:
@@ -87,19 +88,20 @@ TEST_F(SavePlaces, TheScriptAndTheHookGoWhereEachEngineLooksFirst) {
          "Main",
          {{wine + "/Main/Kestrune.cfg", kScript}, {wine + "/Main/autoexec.cfg", kHook}},
          "File Created"},
-        {"a script of Talvane's that the game finds first gets the new keys",
+        {"a script of Talvane's that the game finds first gets the new keys, and clears the one it bound",
          false,
          "games/rtcw",
          {{"games/rtcw/main/", ""}, {"home/.wolf/main/Kestrune.cfg", talvanes}},
          {},
          false,
          "main",
-         {{"games/rtcw/main/Kestrune.cfg", kScript},
-          {"home/.wolf/main/Kestrune.cfg", kScript},
+         {{"games/rtcw/main/Kestrune.cfg", kClearingX},
+          {"home/.wolf/main/Kestrune.cfg", kClearingX},
           {"games/rtcw/main/autoexec.cfg", "<missing>"},
           {"home/.wolf/main/autoexec.cfg", "<missing>"}},
          "File Created\n\nAlso written, so that the game runs the new keys:\n@/home/.wolf/main: "
-         "Kestrune.cfg"},
+         "Kestrune.cfg\n\nKeys freed of what earlier Saves bound to them:\nx no longer sends Hi. Until the "
+         "next Save, a binding you give x in the game is cleared too."},
         {"another program's script that the game finds first is left alone",
          false,
          "games/rtcw",
@@ -173,7 +175,7 @@ TEST_F(SavePlaces, TheScriptAndTheHookGoWhereEachEngineLooksFirst) {
          {{"games/rtcw/main/Kestrune.cfg", kScript}},
          "File Created\n\nVoice chats the game kept on keys no box holds (type the command in the game's "
          "console "
-         "to clear one):\nF5 still sends Medic in the game from an earlier Save: unbind F5"},
+         "to clear one):\nF5 still sends Medic in the game: unbind F5"},
     };
     const FixedClock clock;
     for (const Case& c : cases) {
