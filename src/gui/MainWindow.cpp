@@ -77,7 +77,7 @@ MainWindow::MainWindow(MainWindowModel& model)
     connect(&m_keys, &keys::KeySet::keyChanged, this, &MainWindow::showKey);
     connect(&m_keys, &keys::KeySet::keyNamed, this, &MainWindow::nameKey);
     connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::showHints);
-    connect(&model, &MainWindowModel::gameBindingsChanged, this,
+    connect(&model, &MainWindowModel::clearingNoticeChanged, this,
             [this, &model] { showNotice(model.clearingNotice()); });
 
     m_saveButton = new QPushButton(QStringLiteral("Save"), client);

@@ -29,6 +29,7 @@ void MainWindowModel::findClearingNotice() {
                                  save::scriptPath(folder))
                 .value_or(QString());
     }
+    emit clearingNoticeChanged();
 }
 
 } // namespace talvane

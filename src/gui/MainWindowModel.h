@@ -35,6 +35,8 @@ public:
 
 signals:
     void gameBindingsChanged();
+    // Found again when the folder is set, not when the config is read again.
+    void clearingNoticeChanged();
 
 private:
     keys::KeySet m_keys;

@@ -286,6 +286,7 @@ TEST_F(SavePlaces, FilesAreWrittenUnderTheSpellingTheyHaveWhereLetterCaseIsIgnor
         const QString ini = stores::settings::pathFor(game);
         ASSERT_TRUE(stores::settings::storeKeys(keys(), ini).ok());
         QStringList listing = QDir(main).entryList(QDir::Files);
+        listing.removeOne("TalvaneKeys.txt"); // the original game's home is its game folder
         listing.sort();
         EXPECT_EQ(listing, c.listing);
         if (c.spelling.startsWith("TALVANE", Qt::CaseInsensitive))
