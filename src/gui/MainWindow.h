@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAction;
+class QLabel;
 class QPushButton;
 
 namespace talvane {
@@ -34,6 +35,15 @@ public:
     QAction* showKeyboardItem() const { return m_showKeyboardItem; }
     TabControl* tabs() const { return m_tabs; }
     QPushButton* saveButton() const { return m_saveButton; }
+
+    // A line under the boxes that tells the player something without
+    // stopping them (no message box): shown until they next edit a box or
+    // Save stores the keys, or until another notice takes its place. A
+    // screen reader finds it in the window's status bar and hears it change.
+    void showNotice(const QString& text);
+    void clearNotice();
+    // The notice shown now, or an empty text.
+    QString notice() const;
 
     // The keyboard window was closed: the menu entry no longer shows it open.
     void keyboardClosed();
@@ -73,6 +83,8 @@ private:
     void showKey(int box, const QString& text);
     void showHints();
     void nameKey(const QString& name);
+    void playerEdited();
+    void fillFromGame();
 
     keys::KeySet& m_keys;
     const game::Bindings& m_gameBindings; // what the game's own config binds
@@ -80,6 +92,14 @@ private:
     QList<KeyBox*> m_boxes;
     QPushButton* m_saveButton = nullptr;
     QAction* m_showKeyboardItem = nullptr;
+    QLabel* m_notice = nullptr;
+    // Boxes loaded from a settings file that holds no keys take the voice
+    // chats the game's config already binds, once, when its bindings are at
+    // hand: for the folder start-up found, or at a first start for the folder
+    // the player chooses. The player's first edit or Save ends the wait.
+    enum class GameFill { Done, ForStartFolder, ForChosenFolder };
+    GameFill m_gameFill = GameFill::Done;
+    QString m_gameFillFolder;
     bool m_hiddenAtStart = false;
     bool m_showingKey = false;
     QList<int> m_lastBoxOfTab; // the box used last on each tab, or -1
