@@ -92,6 +92,7 @@ MainWindow::MainWindow(MainWindowModel& model) : m_keys(model.keys()), m_gameBin
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("notice"));
     m_notice->setWordWrap(true);
+    m_notice->setContentsMargins(tw(240), 0, tw(240), 0); // in line with the tab control
     statusBar()->setObjectName(QStringLiteral("noticeBar"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_notice, 1);
