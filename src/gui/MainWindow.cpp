@@ -294,7 +294,8 @@ QString MainWindow::notice() const {
 // pressed key, a cap click): the program's own assignments never come here.
 void MainWindow::playerEdited() {
     m_gameFill = GameFill::Done;
-    clearNotice();
+    if (!m_notice->text().isEmpty()) // every keystroke comes here: a hidden line is left alone
+        clearNotice();
 }
 
 // The bindings may be at hand at start-up or arrive later; until they name a
