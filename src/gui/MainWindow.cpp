@@ -7,6 +7,7 @@
 #include "core/game/GameFiles.h"
 #include "core/hints/BoxHints.h"
 #include "core/hints/GameBindings.h"
+#include "core/hints/KeysFromGame.h"
 #include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "core/save/Save.h"
@@ -25,6 +26,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace talvane {
 
@@ -79,6 +82,7 @@ MainWindow::MainWindow(MainWindowModel& model)
     connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::showHints);
     connect(&model, &MainWindowModel::clearingNoticeChanged, this,
             [this, &model] { showNotice(model.clearingNotice()); });
+    connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::fillFromGame);
 
     m_saveButton = new QPushButton(QStringLiteral("Save"), client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -88,12 +92,15 @@ MainWindow::MainWindow(MainWindowModel& model)
 
     buildMenus();
 
+    // The notice line: a status bar that is there only while it has something to say.
     m_notice = new QLabel(this);
-    m_notice->setObjectName(QStringLiteral("noticeLine"));
-    m_notice->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    statusBar()->addWidget(m_notice, 1);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setWordWrap(true);
+    m_notice->setContentsMargins(tw(240), 0, tw(240), 0); // in line with the tab control
+    statusBar()->setObjectName(QStringLiteral("noticeBar"));
     statusBar()->setSizeGripEnabled(false);
-    m_notice->hide(); // shown only while it has something to say
+    statusBar()->addWidget(m_notice, 1);
+    m_notice->hide();
     statusBar()->hide();
 
     // Focus runs from the tab control through the boxes in catalogue order to Save.
@@ -132,6 +139,7 @@ void MainWindow::buildRows() {
         connect(box, &QLineEdit::textChanged, this, [this, box, index](const QString& text) {
             if (m_showingKey)
                 return;
+            playerEdited();
             m_keys.changeKey(index, text,
                              box->isEnteringName() ? keys::KeySet::Translation::None
                                                    : keys::KeySet::Translation::Keypad);
@@ -189,6 +197,13 @@ void MainWindow::startUp() {
     const QStringList stored = stores::settings::loadKeys(file);
     for (int box = 0; box < commands::kBoxCount; ++box)
         m_keys.setKey(box, stored[box]);
+    // Keys are stored only by Save, so a file without any has never been
+    // saved from; one that could not be read may hold keys and is left to the player.
+    if (!stores::settings::holdsKeys(file)) {
+        m_gameFill = m_keys.gameFolder() ? GameFill::ForStartFolder : GameFill::ForChosenFolder;
+        m_gameFillFolder = m_keys.gameFolder().value_or(QString());
+    }
+    fillFromGame();
     showHints();
     if (stores::settings::keyboardShownAtStart(file)) {
         m_showKeyboardItem->setChecked(true);
@@ -281,6 +296,60 @@ void MainWindow::showHints() {
         m_tabs->setTabProblem(tab, tabs[tab]);
 }
 
+void MainWindow::clearNotice() {
+    showNotice(QString());
+}
+
+QString MainWindow::notice() const {
+    return m_notice->text();
+}
+
+// A box's text changed by the player's hand (typing, pasting, undoing, a
+// pressed key, a cap click): the program's own assignments never come here.
+void MainWindow::playerEdited() {
+    m_gameFill = GameFill::Done;
+    if (!m_notice->text().isEmpty()) // every keystroke comes here: a hidden line is left alone
+        clearNotice();
+}
+
+// The bindings may be at hand at start-up or arrive later; until they name a
+// voice chat, the wait goes on, for as long as the player has not edited or saved.
+void MainWindow::fillFromGame() {
+    if (m_gameFill == GameFill::Done || !m_keys.gameFolder())
+        return;
+    if (m_gameFill == GameFill::ForChosenFolder) {
+        // The folder chosen at a first start may hold the settings of an
+        // earlier installation of Talvane: its keys are the player's, not the game's.
+        const QString chosen = *m_keys.gameFolder();
+        if (stores::settings::holdsKeys(stores::settings::pathFor(chosen))) {
+            m_gameFill = GameFill::Done;
+            return;
+        }
+        m_gameFill = GameFill::ForStartFolder;
+        m_gameFillFolder = chosen;
+    }
+    // Another folder since: its bindings are not for these boxes.
+    if (*m_keys.gameFolder() != m_gameFillFolder) {
+        m_gameFill = GameFill::Done;
+        return;
+    }
+    const QStringList found = hints::keysFromGame(m_gameBindings.bindings());
+    const auto filled =
+        std::count_if(found.begin(), found.end(), [](const QString& key) { return !key.isEmpty(); });
+    if (filled == 0)
+        return;
+    m_gameFill = GameFill::Done;
+    // The names are the game's own: a "1" is the top row's key, never the keypad's.
+    for (int box = 0; box < commands::kBoxCount; ++box)
+        if (!found[box].isEmpty())
+            m_keys.changeKey(box, found[box], keys::KeySet::Translation::None);
+    showHints();
+    showNotice(filled == 1
+                   ? QStringLiteral("1 box was filled from your game's key bindings. Save to keep it.")
+                   : QStringLiteral("%1 boxes were filled from your game's key bindings. Save to keep them.")
+                         .arg(filled));
+}
+
 void MainWindow::nameKey(const QString& name) {
     const int key = keyboard::keyboardKeyIndex(name);
     if (key >= 0)
@@ -292,12 +361,13 @@ void MainWindow::save() {
     const save::Outcome outcome = save::writeScript(
         m_keys.gameFolder(), m_keys.autoLoad(), texts, platform::clock(), game::searchRoots(),
         [this](const QList<game::EngineFolders>&) { return m_model.gameConfigForSave(); });
+    m_gameFill = GameFill::Done; // what the player saved is theirs, filled or not
     showMessage(outcome.message);
     if (!outcome.storeKeys)
         return;
+    // The new script clears no key the player has bound since, and the filled boxes are stored.
+    clearNotice();
     m_keys.followGameFolder();
-    // The new script clears no key the player has bound since: the keys bound anew are forgotten.
-    showNotice({});
     const QString& file = m_keys.settingsFile();
     if (const platform::FileResult stored = stores::settings::storeKeys(texts, file); !stored.ok())
         showMessage(save::keysNotStoredMessage(file, stored));

@@ -37,9 +37,13 @@ public:
     QPushButton* saveButton() const { return m_saveButton; }
 
     // A line at the foot of the window that tells the player something without
-    // a modal box, read by screen readers when it appears; an empty text
-    // takes it away. A new notice replaces the one shown.
+    // stopping them (no message box), read by screen readers when it appears:
+    // shown until they next edit a box or Save stores the keys, or until
+    // another notice takes its place; an empty text takes it away.
     void showNotice(const QString& text);
+    void clearNotice();
+    // The notice shown now, or an empty text.
+    QString notice() const;
     QLabel* noticeLine() const { return m_notice; }
 
     // The keyboard window was closed: the menu entry no longer shows it open.
@@ -81,6 +85,8 @@ private:
     void showKey(int box, const QString& text);
     void showHints();
     void nameKey(const QString& name);
+    void playerEdited();
+    void fillFromGame();
 
     MainWindowModel& m_model;
     keys::KeySet& m_keys;
@@ -90,6 +96,13 @@ private:
     QPushButton* m_saveButton = nullptr;
     QLabel* m_notice = nullptr;
     QAction* m_showKeyboardItem = nullptr;
+    // Boxes loaded from a settings file that holds no keys take the voice
+    // chats the game's config already binds, once, when its bindings are at
+    // hand: for the folder start-up found, or at a first start for the folder
+    // the player chooses. The player's first edit or Save ends the wait.
+    enum class GameFill { Done, ForStartFolder, ForChosenFolder };
+    GameFill m_gameFill = GameFill::Done;
+    QString m_gameFillFolder;
     bool m_hiddenAtStart = false;
     bool m_showingKey = false;
     QList<int> m_lastBoxOfTab; // the box used last on each tab, or -1

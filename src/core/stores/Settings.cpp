@@ -2,6 +2,7 @@
 
 #include "core/commands/Catalogue.h"
 #include "core/game/GameFiles.h"
+#include "platform/ProfileText.h"
 
 namespace talvane::stores::settings {
 
@@ -44,6 +45,17 @@ QStringList loadKeys(const QString& file) {
     for (const commands::CatalogueRow& row : commands::kCatalogue)
         keys << read(QString::fromLatin1(row.section()), QString::fromLatin1(row.entry), QString(), file);
     return keys;
+}
+
+bool holdsKeys(const QString& file) {
+    QByteArray bytes;
+    if (!platform::readFile(file, platform::kMaxProfileBytes, &bytes).ok())
+        return true;
+    const platform::ProfileText text(std::move(bytes));
+    for (const commands::CatalogueRow& row : commands::kCatalogue)
+        if (text.value(QByteArray(row.section()), QByteArray(row.entry)))
+            return true;
+    return false;
 }
 
 platform::FileResult storeKeys(const QStringList& keys, const QString& file) {

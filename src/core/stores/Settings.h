@@ -41,6 +41,11 @@ platform::FileResult writeAll(const QList<platform::ProfileEntry>& entries, cons
 
 // Every box's key in box order; a missing file, section or entry gives an empty key.
 QStringList loadKeys(const QString& file);
+// Whether the file holds an entry for any box, an empty one included: a Save
+// stores every box, so a file without one was never saved from (missing, or
+// holding only the options start-up writes). One that cannot be read counts as
+// holding keys, since what it holds is unknown.
+bool holdsKeys(const QString& file);
 // Stores every box's key (keys[0] is the first box), empty ones included.
 platform::FileResult storeKeys(const QStringList& keys, const QString& file);
 

@@ -4,6 +4,7 @@
 #include "core/stores/Settings.h"
 #include "platform/Registry.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace talvane;
@@ -133,6 +134,35 @@ TEST_F(StorageTest, AFolderTheMachineRefusesIsStoredForTheUser) {
     EXPECT_EQ(stores::gamefolder::readGamePath(), "D:\\RTCW");
     const ScopedMachineWriteRefusal refusal;
     EXPECT_EQ(stores::gamefolder::readGamePath(), "D:\\RTCW");
+}
+
+// Whether a settings file was ever saved from: a Save writes every box, so
+// any box's entry counts, an empty one too; options alone do not.
+TEST_F(StorageTest, ASettingsFileHoldsKeysOnceAnyBoxHasAnEntry) {
+    struct Case {
+        const char* what;
+        QByteArray bytes; // empty: no file
+        bool holds;
+    };
+    const Case cases[] = {
+        {"no file", {}, false},
+        {"only the options", "[Options]\r\nini=1\r\nShow KeyBoard=No\r\n", false},
+        {"an unknown entry", "[Talk]\r\nCheers=t\r\n; Thanks=t\r\n", false},
+        {"a box's entry in another section", "[Options]\r\nThanks=t\r\n", false},
+        {"an empty box", "[Options]\r\nini=1\r\n[Talk]\r\nThanks=\r\n", true},
+        {"a key, names in other letter case", "[global]\r\n good game = g\r\n", true},
+        {"the last box", "[Class]\r\nI'm a Lieutenant=l\r\n", true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(iniPath());
+        if (!c.bytes.isEmpty())
+            writeBytes(iniPath(), c.bytes);
+        EXPECT_EQ(stores::settings::holdsKeys(iniPath()), c.holds) << c.what;
+    }
+    // One that cannot be read may hold keys.
+    QFile::remove(iniPath());
+    ASSERT_TRUE(QDir().mkdir(iniPath()));
+    EXPECT_TRUE(stores::settings::holdsKeys(iniPath()));
 }
 
 } // namespace
