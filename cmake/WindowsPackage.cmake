@@ -40,5 +40,6 @@ set(CPACK_GENERATOR ZIP NSIS)
 # per user, no administrator rights, no version in the folder or the entry.
 set(CPACK_MODULE_PATH ${CMAKE_SOURCE_DIR}/cmake/nsis)
 set(CPACK_TALVANE_ICON ${CMAKE_SOURCE_DIR}/resources/talvane.ico)
+set(CPACK_NSIS_COMPRESSOR lzma)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_PACKAGE_FILE_NAME "talvane-${PROJECT_VERSION}-windows-x64")

@@ -50,11 +50,12 @@ shortcut=$(unixpath "$(winvar APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs
 entry() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $3 }'; }
 entries() { wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | tr -d '\r' | grep -ci 'talvane' || true; }
 
-# An older version that shipped a file the current one does not.
+# An older version that shipped a file the current one does not (packed with
+# zlib: much quicker to make than the players' LZMA).
 older_files=$build/installer-older-files
 rm -rf "$older_files" && mkdir -p "$older_files"
 echo "from an older version" >"$older_files/stale-old.dll"
-(cd "$build" && cpack -G NSIS -D CPACK_PACKAGE_VERSION=0.0.1 -D CPACK_PACKAGE_FILE_NAME=talvane-older \
+(cd "$build" && cpack -G NSIS -D CPACK_NSIS_COMPRESSOR=zlib -D CPACK_PACKAGE_VERSION=0.0.1 -D CPACK_PACKAGE_FILE_NAME=talvane-older \
    -D "CPACK_INSTALLED_DIRECTORIES=$older_files;." >/dev/null)
 wine "$build/talvane-older-setup.exe" /S
 [ -f "$program_dir/stale-old.dll" ] || fail "the older version did not install into $program_dir"
