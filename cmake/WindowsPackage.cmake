@@ -1,6 +1,7 @@
 # The zip for Windows players: talvane.exe at its top with everything it loads
 # that Windows does not have: the Qt DLLs, the platform plugin and the native
-# style, the MinGW-w64 runtime, and a short README.txt.
+# style, the MinGW-w64 runtime, a short README.txt, the licence and the notices
+# of the libraries. The installer holds the same files.
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_kit ${qt_bin} DIRECTORY)
@@ -29,7 +30,16 @@ string(REPEAT "=" ${title_length} TALVANE_README_RULE)
 configure_file(${CMAKE_SOURCE_DIR}/resources/README-windows.txt ${CMAKE_BINARY_DIR}/README-windows.txt @ONLY
                NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/README-windows.txt DESTINATION . RENAME README.txt)
+# Text files for Notepad: CR LF, and a name it opens.
+configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_SOURCE_DIR}/NOTICES.txt ${CMAKE_BINARY_DIR}/NOTICES.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/LICENSE.txt ${CMAKE_BINARY_DIR}/NOTICES.txt DESTINATION .)
 
-set(CPACK_GENERATOR ZIP)
+set(CPACK_GENERATOR ZIP NSIS)
+# The installer is made from a template of our own (cmake/nsis/NSIS.template.in):
+# per user, no administrator rights, no version in the folder or the entry.
+set(CPACK_MODULE_PATH ${CMAKE_SOURCE_DIR}/cmake/nsis)
+set(CPACK_TALVANE_ICON ${CMAKE_SOURCE_DIR}/resources/talvane.ico)
+set(CPACK_NSIS_COMPRESSOR lzma)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_PACKAGE_FILE_NAME "talvane-${PROJECT_VERSION}-windows-x64")

@@ -10,7 +10,7 @@ root=$PWD
 
 # The Windows compilers, Wine, GoogleTest's sources (built for Windows here) and
 # the build machine's Qt tools (moc, rcc), beside what every build needs.
-scripts/deps.sh qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils
+scripts/deps.sh qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils nsis
 
 kit_archive=${TALVANE_QT_KIT_ARCHIVE:-$root/../shared/qt-mingw/qt6-mingw64.tar.xz}
 build=$root/build-win
@@ -66,3 +66,8 @@ if [ "$status" -ne 124 ]; then
   exit 1
 fi
 echo "Made $zip; it starts from an empty folder."
+
+# The installer of the same files, installed, upgraded and removed in a Wine
+# prefix of its own.
+cpack -G NSIS >/dev/null
+bash "$root/scripts/test-installer.sh" "$build"

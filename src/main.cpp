@@ -1,12 +1,24 @@
 // Talvane: puts the game's voice-chat commands on keys.
+#include "core/cli/CommandLine.h"
 #include "gui/Program.h"
+#include "platform/Console.h"
+#include "talvane/version.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Answered before the application object exists, which needs a display.
+    switch (talvane::cli::readCommandLine(argc, argv)) {
+    case talvane::cli::Request::Version:
+        return talvane::platform::writeToConsole(talvane::cli::versionText()) ? 0 : 1;
+    case talvane::cli::Request::Help:
+        return talvane::platform::writeToConsole(talvane::cli::helpText()) ? 0 : 1;
+    case talvane::cli::Request::Start:
+        break;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane"));
-    QApplication::setDesktopFileName(QStringLiteral("talvane"));
+    QApplication::setDesktopFileName(QString::fromLatin1(talvane::kAppId));
     talvane::Program program;
     program.start();
     return app.exec();
