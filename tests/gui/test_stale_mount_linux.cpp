@@ -57,6 +57,13 @@ TEST_F(StaleMountTest, AFirstStartWithADriveThatNeverAnswersShowsTheDialogAndQui
         QProcess inside;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(kInsideVariable), QStringLiteral("1"));
+        // The leak checker stops every thread at exit, and a thread inside the
+        // mount that never answers cannot be stopped: under AddressSanitizer the
+        // process would wait for it for ever. The program itself does not.
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty()
+                                                               ? QStringLiteral("detect_leaks=0")
+                                                               : asan + QStringLiteral(":detect_leaks=0"));
         inside.setProcessEnvironment(environment);
         inside.setProcessChannelMode(QProcess::MergedChannels);
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
