@@ -5,6 +5,7 @@
 #include "WindowSetup.h"
 #include "core/commands/Catalogue.h"
 #include "core/game/GameFiles.h"
+#include "core/game/SearchRoots.h"
 #include "core/hints/BoxHints.h"
 #include "core/hints/GameBindings.h"
 #include "core/hints/KeysFromGame.h"
@@ -329,7 +330,7 @@ void MainWindow::fillFromGame() {
         m_gameFillFolder = chosen;
     }
     // Another folder since: its bindings are not for these boxes.
-    if (*m_keys.gameFolder() != m_gameFillFolder) {
+    if (!game::sameFolder(*m_keys.gameFolder(), m_gameFillFolder, game::searchRoots().platform)) {
         m_gameFill = GameFill::Done;
         return;
     }

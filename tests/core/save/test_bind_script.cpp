@@ -162,7 +162,10 @@ TEST_F(BindScriptFiles, KeyNamesTheGameCannotReadRefuseTheSave) {
     };
     const QString script = mainFolder() + "/Kestrune.cfg";
     for (const Case& c : cases) {
+        // Each case on its own: a script left by the case before would have keys to clear.
         QFile::remove(script);
+        QFile::remove(mainFolder() + "/TalvaneKeys.txt");
+        QFile::remove(scratchRoots().documents + "/RTCW/main/TalvaneKeys.txt");
         const save::Outcome outcome =
             save::writeScript(game(), true, boxTexts({{kPathCleared, c.text}}), clock);
         if (c.problem.isEmpty()) {
