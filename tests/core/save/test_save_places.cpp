@@ -1,7 +1,7 @@
 // Save on scratch trees laid out as the game installs itself: the script and
 // the exec line go where each engine that may run from the chosen folder finds
 // them first, and the message says what was written outside that folder.
-#include "InstallationsTest.h"
+#include "SaveOverLayouts.h"
 #include "core/commands/Catalogue.h"
 #include "core/save/Save.h"
 #include "core/save/SaveMessage.h"
@@ -16,19 +16,12 @@ using talvane::test::readBytes;
 
 namespace {
 
-const QByteArray kHook = "\r\nexec Kestrune.cfg\r\n";
-const QByteArray kScript = kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n";
+using talvane::test::kHook;
+using talvane::test::kScript;
 const QByteArray kClearingX = kScriptHeader + "unbind x\r\nBind F6 \"vsay_team Medic\"\r\n";
 
-class SavePlaces : public talvane::test::InstallationsTest {
+class SavePlaces : public talvane::test::SaveOverLayouts {
 protected:
-    static QStringList keys() {
-        return talvane::test::boxTexts({{talvane::test::boxOf("Requests", "Medic!"), "F6"}});
-    }
-    // A message as the player reads it: '@' stands for the test's folder, '/' for the separator.
-    QString shown(QString message) const {
-        return QDir::toNativeSeparators(message.replace('@', real(root())));
-    }
 };
 
 TEST_F(SavePlaces, TheScriptAndTheHookGoWhereEachEngineLooksFirst) {

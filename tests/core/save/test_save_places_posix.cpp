@@ -1,7 +1,7 @@
 // Save where links and pipes stand at the names it writes: a link to nothing
 // or a loop is refused and named, nothing is made where it points, and a
 // player's ~/.wolf that is a link to another disk is written through.
-#include "InstallationsTest.h"
+#include "SaveOverLayouts.h"
 #include "core/save/Save.h"
 
 #include <QFile>
@@ -15,17 +15,11 @@ using talvane::test::readBytes;
 
 namespace {
 
-const QByteArray kHook = "\r\nexec Kestrune.cfg\r\n";
-const QByteArray kScript = kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n";
+using talvane::test::kHook;
+using talvane::test::kScript;
 
-class SaveLinks : public talvane::test::InstallationsTest {
+class SaveLinks : public talvane::test::SaveOverLayouts {
 protected:
-    static QStringList keys() {
-        return talvane::test::boxTexts({{talvane::test::boxOf("Requests", "Medic!"), "F6"}});
-    }
-    QString shown(QString message) const {
-        return QDir::toNativeSeparators(message.replace('@', real(root())));
-    }
     save::Outcome save(const QString& game, bool autoLoad = true) const {
         return save::writeScript(real(root()) + '/' + game, autoLoad, keys(), FixedClock(), linuxRoots());
     }

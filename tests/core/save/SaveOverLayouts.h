@@ -1,0 +1,24 @@
+#pragma once
+
+#include "InstallationsTest.h"
+#include "TestSupport.h"
+
+#include <QDir>
+
+// What the Save tests over installation layouts share: the script a Save of
+// one box writes, the hook, and messages as the player reads them.
+namespace talvane::test {
+
+inline const QByteArray kHook = "\r\nexec Kestrune.cfg\r\n";
+inline const QByteArray kScript = kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n";
+
+class SaveOverLayouts : public InstallationsTest {
+protected:
+    static QStringList keys() { return boxTexts({{boxOf("Requests", "Medic!"), "F6"}}); }
+    // A message as the player reads it: '@' stands for the test's folder, '/' for the separator.
+    QString shown(QString message) const {
+        return QDir::toNativeSeparators(message.replace('@', real(root())));
+    }
+};
+
+} // namespace talvane::test
