@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/layouts/KeyPlaces.h"
+
+#include <QString>
+
+#include <array>
+
+// The player's keyboard layout, as far as the game's key names depend on it:
+// what each key of the main block types without any modifier.
+namespace talvane::layouts {
+
+struct LayoutKey {
+    char32_t character = 0; // what the key types without modifiers; 0: nothing
+    bool dead = false;      // a dead key; character is its spacing form (^ for a dead circumflex)
+    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+};
+
+struct PlayerLayout {
+    // The layout as the system names it ("German", "French", "Russian",
+    // "English (US)"); empty when the layout is not known, which is taken as US
+    // and claims nothing.
+    QString name;
+    std::array<LayoutKey, kPlaceCount> keys{};
+
+    bool isKnown() const { return !name.isEmpty(); }
+    friend bool operator==(const PlayerLayout&, const PlayerLayout&) = default;
+};
+
+// The US layout, unnamed: what Talvane assumes where it cannot tell.
+PlayerLayout usLayout();
+
+// Whether the layout types what a US layout types on every place (the ISO key
+// beside left Shift aside): then nothing the game does differs from a US keyboard.
+bool typesAsUs(const PlayerLayout& layout);
+
+} // namespace talvane::layouts
