@@ -1,0 +1,26 @@
+#pragma once
+
+#include "PlayerKeyboard.h"
+
+#include <functional>
+#include <memory>
+
+// What each platform's backend gives PlayerKeyboard (player_keyboard_*.cpp,
+// chosen in CMake).
+namespace talvane {
+
+struct PlayerKeyboard::System {
+    virtual ~System() = default;
+    // The layout now; layouts::usLayout() when it cannot be told.
+    virtual layouts::PlayerLayout read() = 0;
+};
+
+// The backend for the platform the program runs on, which calls changed()
+// whenever the system reports that the layout may have changed (a switch of
+// layout or group, a new keymap).
+std::unique_ptr<PlayerKeyboard::System> systemKeyboard(std::function<void()> changed);
+
+// The place of a native scan code as this platform's Qt reports it, or -1.
+int placeOfNativeScanCode(quint32 nativeScanCode);
+
+} // namespace talvane

@@ -1,0 +1,14 @@
+#include "PlayerKeyboardSystem.h"
+
+// Where the layout cannot be read: the US layout, claiming nothing.
+namespace talvane {
+
+std::unique_ptr<PlayerKeyboard::System> systemKeyboard(std::function<void()>) {
+    return nullptr;
+}
+
+int placeOfNativeScanCode(quint32) {
+    return -1;
+}
+
+} // namespace talvane
