@@ -33,6 +33,8 @@ public:
     bool isReading() const { return m_job != nullptr; }
     // What the config binds, as read last; none before the first read ends.
     const hints::BoundKeys& bindings() const { return m_bindings; }
+    // The engines that may run from the folder, as found by the last read.
+    game::EngineBuilds builds() const { return m_version.builds; }
 
     // For Save: checks the config and waits for the check, or for the read in
     // progress, at most a few seconds; a read that has not ended by then

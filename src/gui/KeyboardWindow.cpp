@@ -4,6 +4,7 @@
 #include "WindowSetup.h"
 #include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/LayoutCaps.h"
 #include "widgets/KeyCap.h"
 #include "widgets/PlainText.h"
 
@@ -58,7 +59,7 @@ KeyboardWindow::KeyboardWindow() {
         button->setGeometry(twRect(key.left, key.top, key.width, key.height));
         button->setAccessibleName(keyboard::spokenName(key));
         connect(button, &QPushButton::clicked, this, [this, i] {
-            if (!keyboard::capWrite(i).name.isEmpty())
+            if (!capWrite(i).name.isEmpty())
                 emit keyClicked(i);
         });
         m_buttons << button;
@@ -82,8 +83,42 @@ void KeyboardWindow::mark(int index) {
 }
 
 void KeyboardWindow::setTargetAvailable(bool available) {
+    m_targetAvailable = available;
     for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i)
-        m_buttons[i]->setToolTip(plainToolTip(capToolTip(keyboard::capWrite(i), available)));
+        m_buttons[i]->setToolTip(plainToolTip(capToolTip(capWrite(i), available)));
+}
+
+keyboard::CapWrite KeyboardWindow::capWrite(int key) const {
+    return m_keyMap ? keyboard::capWrite(key, *m_keyMap) : keyboard::capWrite(key);
+}
+
+void KeyboardWindow::setKeyMap(const layouts::KeyMap* keys) {
+    m_keyMap = keys;
+    showKeyMap();
+}
+
+void KeyboardWindow::showKeyMap() {
+    const layouts::KeyMap us;
+    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
+        const QString caption = keyboard::capCaption(i, m_keyMap ? *m_keyMap : us);
+        static_cast<KeyCap*>(m_buttons[i])->setCaption(caption);
+        // A cap whose caption is a letter or symbol of the layout is spoken by it.
+        if (keyboard::placeOfCap(i) >= 0)
+            m_buttons[i]->setAccessibleName(caption == QLatin1String(keyboard::kKeyboardKeys[i].caption)
+                                                ? QString(keyboard::spokenName(keyboard::kKeyboardKeys[i]))
+                                                : caption);
+    }
+    setTargetAvailable(m_targetAvailable);
+}
+
+void KeyboardWindow::unmarkAll() {
+    const QPalette face = facePalette();
+    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
+        if (!std::exchange(m_marked[i], false))
+            continue;
+        m_buttons[i]->setPalette(face);
+        m_buttons[i]->setAccessibleDescription(QString());
+    }
 }
 
 bool KeyboardWindow::isMarked(int index) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/keyboard/KeyEntry.h"
+#include "core/layouts/EngineNames.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -18,10 +21,17 @@ public:
 
     void mark(int key); // index into keyboard::kKeyboardKeys
     bool isMarked(int key) const;
+    void unmarkAll();
     QPushButton* button(int key) const { return m_buttons.at(key); }
 
     // Whether a click has a key box to write into; the keys' tooltips say so.
     void setTargetAvailable(bool available);
+    // The names the engines give the player's keys: the main block's caps
+    // carry the layout's labels and write those names. The map must outlive
+    // the window; none: the US keyboard.
+    void setKeyMap(const layouts::KeyMap* keys);
+    // The key map changed: captions and tooltips follow it.
+    void showKeyMap();
 
 signals:
     void closed();
@@ -33,8 +43,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    keyboard::CapWrite capWrite(int key) const;
+
     QList<QPushButton*> m_buttons;
     QList<bool> m_marked;
+    bool m_targetAvailable = false;
+    const layouts::KeyMap* m_keyMap = nullptr;
 };
 
 } // namespace talvane

@@ -11,6 +11,7 @@
 #include "core/hints/KeysFromGame.h"
 #include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/LayoutCaps.h"
 #include "core/save/Save.h"
 #include "core/save/SaveMessage.h"
 #include "core/stores/GameFolderStore.h"
@@ -81,6 +82,8 @@ MainWindow::MainWindow(MainWindowModel& model)
     connect(&m_keys, &keys::KeySet::keyChanged, this, &MainWindow::showKey);
     connect(&m_keys, &keys::KeySet::keyNamed, this, &MainWindow::nameKey);
     connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::showHints);
+    // The player's layout changed: the hints speak of the keys as they are now.
+    connect(&model, &MainWindowModel::keyMapChanged, this, &MainWindow::showHints);
     connect(&model, &MainWindowModel::clearingNoticeChanged, this,
             [this, &model] { showNotice(model.clearingNotice()); });
     connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::fillFromGame);
@@ -133,6 +136,7 @@ void MainWindow::buildRows() {
         label->setGeometry(tw(column.labelLeft), top, label->sizeHint().width(), tw(285));
 
         auto* box = new KeyBox(page);
+        box->setKeyMap(&m_model.keyMap());
         box->setObjectName(QStringLiteral("keyBox%1").arg(index + 1));
         box->setGeometry(tw(column.boxLeft), top, tw(735), tw(285));
         box->setAccessibleName(label->text());
@@ -249,7 +253,7 @@ int MainWindow::keyTarget() const {
 
 void MainWindow::enterKeyboardKey(int key) {
     const int target = keyTarget();
-    const QString name = keyboard::capWrite(key).name;
+    const QString name = keyboard::capWrite(key, m_model.keyMap()).name;
     if (target < 0 || name.isEmpty())
         return;
     KeyBox* box = m_boxes[target];
@@ -288,7 +292,7 @@ void MainWindow::showKey(int box, const QString& text) {
 // and to screen readers; a box that will not work as meant, and its tab's
 // header, look different.
 void MainWindow::showHints() {
-    const QList<hints::BoxHints> hints = hints::boxHints(m_keys.keys(), m_gameBindings);
+    const QList<hints::BoxHints> hints = hints::boxHints(m_keys.keys(), m_gameBindings, m_model.keyMap());
     for (int box = 0; box < commands::kBoxCount; ++box)
         m_boxes[box]->setHints(hints::hintText(m_keys.key(box), hints[box].lines), hints[box].isProblem(),
                                hints[box].suggestion);
@@ -352,7 +356,7 @@ void MainWindow::fillFromGame() {
 }
 
 void MainWindow::nameKey(const QString& name) {
-    const int key = keyboard::keyboardKeyIndex(name);
+    const int key = keyboard::capOfName(name, m_model.keyMap());
     if (key >= 0)
         emit keyNamed(key);
 }

@@ -15,7 +15,24 @@ MainWindowModel::MainWindowModel(QObject* parent) : QObject(parent) {
         findClearingNotice();
         m_gameConfig.readFor(m_keys.gameFolder());
     });
-    connect(&m_gameConfig, &GameConfigReader::changed, this, &MainWindowModel::gameBindingsChanged);
+    // The key map first, so that hints shown for new bindings use it.
+    connect(&m_gameConfig, &GameConfigReader::changed, this, [this] {
+        updateKeyMap();
+        emit gameBindingsChanged();
+    });
+    connect(&m_playerKeyboard, &PlayerKeyboard::changed, this, &MainWindowModel::updateKeyMap);
+    updateKeyMap();
+}
+
+void MainWindowModel::updateKeyMap() {
+    layouts::Keyboard keyboard;
+    keyboard.layout = m_playerKeyboard.layout();
+    keyboard.builds = m_gameConfig.builds();
+    keyboard.gameLanguage = m_gameConfig.bindings().bindings().gameLanguage();
+    if (keyboard == m_keyMap.keyboard())
+        return;
+    m_keyMap = layouts::KeyMap(std::move(keyboard));
+    emit keyMapChanged();
 }
 
 // What the folder's script clears of bindings the player gave its keys in the game since.

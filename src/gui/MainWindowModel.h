@@ -1,6 +1,8 @@
 #pragma once
 
 #include "GameConfigReader.h"
+#include "PlayerKeyboard.h"
+#include "core/layouts/EngineNames.h"
 #include "core/game/GameConfig.h"
 #include "core/keys/KeySet.h"
 
@@ -24,7 +26,13 @@ public:
     const game::Bindings& gameBindings() const { return m_gameConfig.bindings().bindings(); }
     const hints::BoundKeys& boundKeys() const { return m_gameConfig.bindings(); }
     // Reads the game's config again if it changed (the window was activated).
-    void checkGameConfig() { m_gameConfig.check(); }
+    void checkGameConfig() {
+        m_gameConfig.check();
+        m_playerKeyboard.refresh();
+    }
+    // The names the engines that may run from the folder give the player's
+    // keys: from the layout, the folder's engines and the game's language setting.
+    const layouts::KeyMap& keyMap() const { return m_keyMap; }
     // Whether the config is being read or checked now.
     bool readingGameConfig() const { return m_gameConfig.isReading(); }
     // What the config binds for Save, waiting for it a few seconds at most.
@@ -37,12 +45,17 @@ signals:
     void gameBindingsChanged();
     // Found again when the folder is set, not when the config is read again.
     void clearingNoticeChanged();
+    void keyMapChanged();
 
 private:
     keys::KeySet m_keys;
     void findClearingNotice();
 
+    void updateKeyMap();
+
     GameConfigReader m_gameConfig;
+    PlayerKeyboard m_playerKeyboard;
+    layouts::KeyMap m_keyMap;
     QString m_clearingNotice;
 };
 

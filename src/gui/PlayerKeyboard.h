@@ -34,11 +34,12 @@ public:
         ~ScopedLayout();
     };
 
+    struct System; // the platform's part (PlayerKeyboardSystem.h)
+
 signals:
     void changed();
 
 private:
-    struct System; // the platform's part
     std::unique_ptr<System> m_system;
     layouts::PlayerLayout m_layout;
 };

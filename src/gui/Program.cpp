@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "MainWindowModel.h"
 #include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/LayoutCaps.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,13 @@ MainWindow* Program::loadMainWindow() {
             if (KeyboardWindow* keyboard = m_keyboard.get())
                 keyboard->setTargetAvailable(available);
         });
+        // Another layout, or other engines for the folder: the keyboard shows the keys anew.
+        connect(m_mainModel, &MainWindowModel::keyMapChanged, this, [this] {
+            if (KeyboardWindow* keyboard = m_keyboard.get()) {
+                keyboard->showKeyMap();
+                markBoxKeys(keyboard, true);
+            }
+        });
         connect(main, &MainWindow::gameFolderWanted, this, &Program::showFolderDialog);
         connect(main, &MainWindow::chooseGameFolderRequested, this, &Program::chooseGameFolder);
         connect(main, &MainWindow::helpRequested, this, &Program::showHelp);
@@ -101,6 +109,8 @@ void Program::releaseMainWindow(MainWindow* main) {
     // model goes right after it, so the window never holds a dangling
     // reference, and nothing the model reports can reach a deleted window.
     MainWindowModel* model = std::exchange(m_mainModel, nullptr);
+    if (KeyboardWindow* keyboard = m_keyboard.get())
+        keyboard->setKeyMap(nullptr);
     connect(main, &QObject::destroyed, this, [model] { delete model; });
 }
 
@@ -144,6 +154,8 @@ KeyboardWindow* Program::loadKeyboardWindow() {
                 main->keyboardClosed();
         });
         connect(keyboard, &KeyboardWindow::keyClicked, this, &Program::enterKeyboardKey);
+        if (m_mainModel)
+            keyboard->setKeyMap(&m_mainModel->keyMap());
         if (MainWindow* main = m_main.get())
             keyboard->setTargetAvailable(main->keyTarget() >= 0);
     }
@@ -159,11 +171,20 @@ void Program::showKeyboard() {
     // one) marks the keys the boxes hold now, as one loaded at start-up does.
     const bool fresh = !m_keyboard.get();
     KeyboardWindow* keyboard = loadKeyboardWindow();
-    if (fresh && m_mainModel)
-        for (const QString& name : m_mainModel->keys().keys())
-            if (const int key = keyboard::keyboardKeyIndex(name); key >= 0)
-                keyboard->mark(key);
+    if (fresh)
+        markBoxKeys(keyboard, false);
     showModeless(keyboard);
+}
+
+// Marks the keys the boxes hold now; anew, the marks of the keys as they were named before go.
+void Program::markBoxKeys(KeyboardWindow* keyboard, bool anew) {
+    if (!m_mainModel)
+        return;
+    if (anew)
+        keyboard->unmarkAll();
+    for (const QString& name : m_mainModel->keys().keys())
+        if (const int key = keyboard::capOfName(name, m_mainModel->keyMap()); key >= 0)
+            keyboard->mark(key);
 }
 
 void Program::enterKeyboardKey(int key) {

@@ -72,6 +72,7 @@ private:
     void useChosenFolder(const QString& folder, bool autoLoad);
     void markKey(int key);
     void showKeyboard();
+    void markBoxKeys(KeyboardWindow* keyboard, bool anew);
     void enterKeyboardKey(int key);
     void showHelp();
     void showAbout();

@@ -135,6 +135,22 @@ void Bindings::closeGaps() const {
     m_gaps = 0;
 }
 
+namespace {
+
+// A setting's value as the engine reads it as a number (atoi): leading blanks,
+// a sign, then digits up to the first other character; 0 when there are none.
+int cvarInteger(const QByteArray& value) {
+    bool ok = false;
+    QByteArray digits = value.trimmed();
+    qsizetype end = (digits.startsWith('-') || digits.startsWith('+')) ? 1 : 0;
+    while (end < digits.size() && end < 10 && digits.at(end) >= '0' && digits.at(end) <= '9')
+        ++end;
+    const int number = digits.left(end).toInt(&ok);
+    return ok ? number : 0;
+}
+
+} // namespace
+
 Bindings parseBindings(const QByteArray& text) {
     Bindings bindings;
     if (text.contains('\0'))
@@ -151,6 +167,8 @@ Bindings parseBindings(const QByteArray& text) {
         } else if (name == "bind" && w.size() >= 3 && !w[1].isEmpty()) {
             // More than one word after the key: the game joins them with blanks.
             bindings.bind(QString::fromLocal8Bit(w[1]), QString::fromLocal8Bit(w.mid(2).join(' ')));
+        } else if ((name == "seta" || name == "set") && w.size() >= 3 && w[1].toLower() == "cl_language") {
+            bindings.setGameLanguage(cvarInteger(w[2]));
         }
     }
     bindings.all(); // closes the gaps, so that reading the result never changes it
@@ -188,7 +206,7 @@ ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines
             continue;
         const QDateTime modified = config.lastModified();
         if (newest.file.isEmpty() || modified > newest.modified)
-            newest = {config.filePath(), config.size(), modified};
+            newest = {config.filePath(), config.size(), modified, {}};
     }
     return newest;
 }

@@ -39,6 +39,12 @@ public:
     void unbind(const QString& key);
     void unbindAll();
 
+    // The original game's language setting, cl_language, as the config sets
+    // it last: the Windows build names keys by the keyboard table it picks.
+    // 0 (English) when the config does not set it.
+    int gameLanguage() const { return m_gameLanguage; }
+    void setGameLanguage(int language) { m_gameLanguage = language; }
+
 private:
     void closeGaps() const;
 
@@ -49,6 +55,7 @@ private:
     mutable QList<Binding> m_bindings;
     mutable QHash<QString, qsizetype> m_index; // case-folded key -> place in m_bindings
     mutable qsizetype m_gaps = 0;
+    int m_gameLanguage = 0;
 };
 
 // The bindings of config text, read the way the game's console reads it:
@@ -74,6 +81,7 @@ struct ConfigVersion {
     QString file; // empty: there is none
     qint64 size = -1;
     QDateTime modified;
+    EngineBuilds builds; // the engines that may run from the game folder
     friend bool operator==(const ConfigVersion&, const ConfigVersion&) = default;
 };
 ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines);

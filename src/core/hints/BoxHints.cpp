@@ -4,6 +4,7 @@
 #include "core/console/KeyWords.h"
 #include "core/console/Suggestions.h"
 #include "core/hints/GameBindings.h"
+#include "core/hints/LayoutHints.h"
 #include "core/keyboard/KeyboardLayout.h"
 
 #include <QHash>
@@ -262,7 +263,7 @@ QList<BoxHints> boxHints(const QStringList& texts) {
     return boxHints(texts, BoundKeys());
 }
 
-QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound) {
+QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound, const layouts::KeyMap& keys) {
     const int boxes = int(texts.size());
     std::vector<Verdict> verdicts;
     verdicts.reserve(size_t(boxes));
@@ -283,6 +284,15 @@ QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound) {
         hints[box].problems = problems;
         if (!problems.isEmpty())
             hints[box].suggestion = suggestedName(verdicts[size_t(box)]);
+        // Where the name lands on the player's keyboard, once the engines read it
+        // as meant, or for a character they cannot read at all.
+        if (problems.isEmpty() || verdicts[size_t(box)].kind == Verdict::Kind::Refused) {
+            const LayoutHint layout = layoutHint(texts[box], keys);
+            hints[box].lines += layout.lines;
+            hints[box].problems += layout.lines;
+            if (hints[box].suggestion.isEmpty())
+                hints[box].suggestion = layout.suggestion;
+        }
         addShareLines(box, shares, shown, hints[box]);
     }
     const QList<InTheGame> inTheGame = gameBindingHints(texts, bound);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hints/GameBindings.h"
+#include "core/layouts/EngineNames.h"
 
 #include <QList>
 #include <QString>
@@ -35,7 +36,9 @@ struct BoxHints {
 // take a box's hints from here.
 // The bindings come laid out by key (BoundKeys, made once per read of the
 // config), so a keystroke's hints cost the same however large the config is.
-QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound);
+// The keyboard's key map adds what the player's layout means for each box.
+QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound,
+                         const layouts::KeyMap& keys = layouts::KeyMap());
 QList<BoxHints> boxHints(const QStringList& texts);
 
 // Which tabs hold a box with a problem, by tab.

@@ -112,8 +112,10 @@ game::ConfigVersion configVersionFor(const std::optional<QString>& gameFolder,
     if (!gameFolder || gameFolder->isEmpty())
         return {};
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(*gameFolder)));
-    return game::lastWrittenConfigVersion(
-        game::foldersSearched(folder, game::buildsIn(folder, roots), roots));
+    const game::EngineBuilds builds = game::buildsIn(folder, roots);
+    game::ConfigVersion version = game::lastWrittenConfigVersion(game::foldersSearched(folder, builds, roots));
+    version.builds = builds;
+    return version;
 }
 
 game::Bindings bindingsFor(const QList<game::EngineFolders>& engines) {

@@ -4,6 +4,7 @@
 #include "KeyBoxAccessible.h"
 #include "ProblemMark.h"
 #include "core/keyboard/KeyEntry.h"
+#include "gui/PlayerKeyboard.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -130,9 +132,21 @@ void KeyBox::keyPressEvent(QKeyEvent* event) {
     }
     const QString name = nameOfPress(*event);
     if (name.isEmpty()) {
+        if (const std::optional<layouts::PlaceWrite> write = layoutPress(*event)) {
+            if (!event->isAutoRepeat()) {
+                m_whyNothing = write->whyNothing;
+                if (!write->name.isEmpty())
+                    enterKeyName(write->name);
+                else
+                    QToolTip::showText(mapToGlobal(rect().bottomLeft()), plainToolTip(m_whyNothing), this);
+            }
+            event->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }
+    m_whyNothing.clear();
     // A held key writes its name once.
     if (!event->isAutoRepeat())
         enterKeyName(name);
@@ -151,6 +165,26 @@ QString KeyBox::nameOfPress(const QKeyEvent& event) const {
     if (event.key() == Qt::Key_Delete && !text().isEmpty())
         return {};
     return talvane::keyboard::pressedKeyName(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+}
+
+// A key whose character the game cannot read (ü, é) or a dead key, pressed
+// where a key replaces the text: the name the folder's engine gives the key
+// on the player's layout, or why none can be bound to it. Printable ASCII
+// types as usual, since key names are spelled with it. Nothing where the
+// layout is not known.
+std::optional<layouts::PlaceWrite> KeyBox::layoutPress(const QKeyEvent& event) const {
+    if (!m_keyMap || !m_keyMap->keyboard().speaks() ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || !awaitsKey())
+        return std::nullopt;
+    const bool dead = event.key() >= Qt::Key_Dead_Grave && event.key() <= Qt::Key_Dead_Longsolidusoverlay;
+    const QString typed = event.text();
+    const bool unreadable = !typed.isEmpty() && typed.at(0).unicode() >= 0x80;
+    if (!dead && !unreadable)
+        return std::nullopt;
+    const int place = placeOfKeyEvent(event);
+    if (place < 0)
+        return std::nullopt;
+    return layouts::placeWrite(place, m_keyMap->keyboard());
 }
 
 // Empty or wholly selected: a key replaces the text. With the caret inside a

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/layouts/EngineNames.h"
+
 #include <QLineEdit>
+
+#include <optional>
 
 class QMenu;
 
@@ -45,6 +49,13 @@ public:
     // Where the problem badge stands, in the box's coordinates; empty without a problem.
     QRect badgeRect() const;
 
+    // The names the engines give the player's keys: a key whose character the
+    // game cannot read (ü, é, a dead key) writes its name from here. The map
+    // must outlive the box; none: such keys type as in any text box.
+    void setKeyMap(const layouts::KeyMap* keys) { m_keyMap = keys; }
+    // Why the last key pressed wrote nothing, shown as a tooltip; empty when it wrote.
+    const QString& whyNothing() const { return m_whyNothing; }
+
 signals:
     // A key press, the box's menu or enterKeyName wrote this name.
     void keyNameEntered(const QString& name);
@@ -60,6 +71,7 @@ protected:
 
 private:
     QString nameOfPress(const QKeyEvent& event) const;
+    std::optional<layouts::PlaceWrite> layoutPress(const QKeyEvent& event) const;
     bool awaitsKey() const;
     void openMenuFromKeyboard(Qt::KeyboardModifiers modifiers);
     void addKeyNameMenu(QMenu* menu);
@@ -74,6 +86,8 @@ private:
     bool m_badgePressed = false; // the press was on the badge: its release edits nothing either
     bool m_menuFromBadge = false;
     QString m_suggestion;
+    const layouts::KeyMap* m_keyMap = nullptr;
+    QString m_whyNothing;
 };
 
 } // namespace talvane

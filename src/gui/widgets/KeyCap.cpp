@@ -77,4 +77,12 @@ void KeyCap::fitCaption(const QRect& inside) {
     m_fitted = true;
 }
 
+void KeyCap::setCaption(const QString& caption) {
+    if (caption == text())
+        return;
+    setText(caption);
+    m_fitted = false;
+    update();
+}
+
 } // namespace talvane

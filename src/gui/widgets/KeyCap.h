@@ -12,6 +12,8 @@ class KeyCap : public QPushButton {
     Q_OBJECT
 public:
     KeyCap(const QString& caption, int pixelSize, QWidget* parent);
+    // Another caption, fitted again at the next paint.
+    void setCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
