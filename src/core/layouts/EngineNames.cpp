@@ -257,6 +257,8 @@ int bitOf(EngineBuild build) {
 
 KeyMap::KeyMap(Keyboard keyboard) : m_keyboard(std::move(keyboard)), m_builds(m_keyboard.buildsInOrder()) {
     const PlayerLayout us = usLayout();
+    // Labels other than a US keyboard's differ from the names of the engines that go by the place.
+    m_differsFromUs = !typesAsUs(m_keyboard.layout);
     for (const EngineBuild build : m_builds) {
         BuildNames& names = m_names[bitOf(build)];
         for (int place = 0; place < kPlaceCount; ++place) {

@@ -84,8 +84,9 @@ public:
 
     const Keyboard& keyboard() const { return m_keyboard; }
     const QList<EngineBuild>& builds() const { return m_builds; }
-    // Whether any engine gives any key another name than on a US keyboard with
-    // the English game: else Talvane has nothing to say about the layout.
+    // Whether the keyboard is other than a US one, or any engine gives any key
+    // another name than on a US keyboard with the English game: else Talvane
+    // has nothing to say about the layout.
     bool differsFromUs() const { return m_differsFromUs; }
     const PlaceName& nameAt(EngineBuild build, int place) const;
     // As layouts::placeOfName.

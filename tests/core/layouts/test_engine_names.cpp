@@ -2,6 +2,7 @@
 // keyboards, against the checked-in table; where a name puts a binding; what
 // a pressed key or a clicked cap writes.
 #include "LayoutFixture.h"
+#include "TestSupport.h"
 #include "core/layouts/EngineNames.h"
 
 #include <gtest/gtest.h>
