@@ -44,7 +44,9 @@ inline LayoutFixture readLayoutFixture() {
                     key.dead = true;
                     typed = typed.mid(5);
                 }
-                key.character = typed.toUcs4().value(0);
+                const QList<uint> both = typed.toUcs4();
+                key.character = both.value(0);
+                key.shifted = both.value(1);
             }
             fixture.layouts.insert(cells[1], layout);
         } else if (cells.size() == 8) {

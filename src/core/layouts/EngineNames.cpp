@@ -209,8 +209,12 @@ int placeOfCharacter(const PlayerLayout& layout, char32_t character) {
 QString placeLabel(const PlayerLayout& layout, int place) {
     if (place < 0 || place >= kPlaceCount || layout.keys[place].character == 0)
         return {};
+    // A letter is printed as a capital where Shift types the capital (ü, ö, ä,
+    // й); where Shift types something else (the French é and ù), as it is.
     // Letter by letter, so that ß stays one letter.
-    const char32_t c = QChar::toUpper(layout.keys[place].character);
+    const LayoutKey& key = layout.keys[place];
+    const char32_t capital = QChar::toUpper(key.character);
+    const char32_t c = key.shifted == capital ? capital : key.character;
     return QString::fromUcs4(&c, 1);
 }
 

@@ -13,6 +13,7 @@ namespace talvane::layouts {
 struct LayoutKey {
     char32_t character = 0; // what the key types without modifiers; 0: nothing
     bool dead = false;      // a dead key; character is its spacing form (^ for a dead circumflex)
+    char32_t shifted = 0;   // what it types with Shift (a dead key's spacing form); 0: nothing or not known
     friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
 };
 
@@ -30,8 +31,8 @@ struct PlayerLayout {
 // The US layout, unnamed: what Talvane assumes where it cannot tell.
 PlayerLayout usLayout();
 
-// Whether the layout types what a US layout types on every place (the ISO key
-// beside left Shift aside): then nothing the game does differs from a US keyboard.
+// Whether the layout types what a US layout types without Shift on every
+// place (the ISO key beside left Shift aside): then nothing the game does differs from a US keyboard.
 bool typesAsUs(const PlayerLayout& layout);
 
 } // namespace talvane::layouts

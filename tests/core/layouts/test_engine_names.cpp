@@ -71,6 +71,23 @@ TEST(EngineNames, aUsKeyboardGetsTheNamesOfItsCharacters) {
     }
 }
 
+// SDL numbers the letter keys by USB HID usage: A is 4, Z is 29, by the US letter.
+TEST(EngineNames, iortcwNamesEveryCyrillicLetterKeyByItsUsbNumber) {
+    const PlayerLayout& russian = fixture().layouts[QStringLiteral("ru")];
+    int letters = 0;
+    for (int place = 0; place < kPlaceCount; ++place) {
+        const char16_t us = kKeyPlaces[place].us;
+        if (us < u'a' || us > u'z')
+            continue;
+        ++letters;
+        EXPECT_EQ(shown(nameAt(EngineBuild::IortcwLinux, place, russian, kEnglish)),
+                  QStringLiteral("WORLD_%1").arg(4 + (us - u'a')))
+            << kKeyPlaces[place].xkbName;
+        EXPECT_EQ(shown(nameAt(EngineBuild::IortcwWindows, place, russian, kEnglish)), QString(QChar(us)));
+    }
+    EXPECT_EQ(letters, 26);
+}
+
 TEST(EngineNames, theItalianAndSpanishTablesAreNotClaimed) {
     const PlayerLayout us = usLayout();
     for (const int language : {3, 4})
