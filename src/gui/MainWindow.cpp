@@ -292,13 +292,21 @@ void MainWindow::showKey(int box, const QString& text) {
 // and to screen readers; a box that will not work as meant, and its tab's
 // header, look different.
 void MainWindow::showHints() {
-    const QList<hints::BoxHints> hints = hints::boxHints(m_keys.keys(), m_gameBindings, m_model.keyMap());
+    const QList<hints::BoxHints> hints = hints::boxHints(m_keys.keys(), m_gameBindings, m_model.keyMap(), namedByKey());
     for (int box = 0; box < commands::kBoxCount; ++box)
         m_boxes[box]->setHints(hints::hintText(m_keys.key(box), hints[box].lines), hints[box].isProblem(),
                                hints[box].suggestion);
     const QList<bool> tabs = hints::tabsWithProblems(hints);
     for (int tab = 0; tab < commands::kTabCount; ++tab)
         m_tabs->setTabProblem(tab, tabs[tab]);
+}
+
+QList<bool> MainWindow::namedByKey() const {
+    QList<bool> named;
+    named.reserve(m_boxes.size());
+    for (const KeyBox* box : m_boxes)
+        named << box->isNamedByKey();
+    return named;
 }
 
 void MainWindow::clearNotice() {

@@ -84,6 +84,7 @@ private:
     void readGameFolder();
     void showKey(int box, const QString& text);
     void showHints();
+    QList<bool> namedByKey() const;
     void nameKey(const QString& name);
     void playerEdited();
     void fillFromGame();

@@ -263,7 +263,8 @@ QList<BoxHints> boxHints(const QStringList& texts) {
     return boxHints(texts, BoundKeys());
 }
 
-QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound, const layouts::KeyMap& keys) {
+QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound, const layouts::KeyMap& keys,
+                         const QList<bool>& namedByKey) {
     const int boxes = int(texts.size());
     std::vector<Verdict> verdicts;
     verdicts.reserve(size_t(boxes));
@@ -287,7 +288,7 @@ QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound, const
         // Where the name lands on the player's keyboard, once the engines read it
         // as meant, or for a character they cannot read at all.
         if (problems.isEmpty() || verdicts[size_t(box)].kind == Verdict::Kind::Refused) {
-            const LayoutHint layout = layoutHint(texts[box], keys);
+            const LayoutHint layout = layoutHint(texts[box], keys, namedByKey.value(box));
             hints[box].lines += layout.lines;
             hints[box].problems += layout.lines;
             if (hints[box].suggestion.isEmpty())

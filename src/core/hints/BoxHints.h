@@ -37,8 +37,10 @@ struct BoxHints {
 // The bindings come laid out by key (BoundKeys, made once per read of the
 // config), so a keystroke's hints cost the same however large the config is.
 // The keyboard's key map adds what the player's layout means for each box.
+// namedByKey: per box, whether a key press, a cap or a fix wrote its text, so
+// that a single character names the key it was written for.
 QList<BoxHints> boxHints(const QStringList& texts, const BoundKeys& bound,
-                         const layouts::KeyMap& keys = layouts::KeyMap());
+                         const layouts::KeyMap& keys = layouts::KeyMap(), const QList<bool>& namedByKey = {});
 QList<BoxHints> boxHints(const QStringList& texts);
 
 // Which tabs hold a box with a problem, by tab.

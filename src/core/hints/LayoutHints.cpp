@@ -60,20 +60,20 @@ LayoutHint unreadableCharacter(char32_t character, const layouts::KeyMap& keys) 
 
 } // namespace
 
-LayoutHint layoutHint(const QString& boxText, const layouts::KeyMap& keys) {
+LayoutHint layoutHint(const QString& boxText, const layouts::KeyMap& keys, bool namedByKey) {
     if (!keys.keyboard().speaks() || !keys.differsFromUs())
         return {};
     const QString text = boxText.trimmed();
     const QList<uint> characters = text.toUcs4();
-    if (characters.size() != 1 && text.size() < 2)
+    if (text.isEmpty())
         return {};
     const layouts::PlayerLayout& layout = keys.keyboard().layout;
-    if (characters.size() == 1 && characters[0] >= 0x80)
+    if (characters.size() == 1 && characters[0] >= 0x80 && !namedByKey)
         return unreadableCharacter(characters[0], keys);
 
     // The key the player meant: the key labelled with a single character, else
     // the key the name binds in the first engine that has it.
-    const bool single = characters.size() == 1;
+    const bool single = characters.size() == 1 && !namedByKey;
     int meant = -1;
     if (single) {
         meant = layouts::placeOfCharacter(layout, characters[0]);

@@ -19,9 +19,10 @@ struct LayoutHint {
 
 // For a box whose text the engines read without a problem, or that holds one
 // character they cannot read (ü): where the name lands on the player's
-// keyboard in each engine that may run, against the key the player meant (the
-// key labelled with the character, or the key the name binds in the folder's
-// engine).
-LayoutHint layoutHint(const QString& boxText, const layouts::KeyMap& keys);
+// keyboard in each engine that may run, against the key the player meant: the
+// key labelled with a single character the player typed; else, and for a name
+// a key press, a cap or a fix wrote (namedByKey), the key the name binds in
+// the folder's engine.
+LayoutHint layoutHint(const QString& boxText, const layouts::KeyMap& keys, bool namedByKey = false);
 
 } // namespace talvane::hints

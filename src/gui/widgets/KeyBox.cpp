@@ -114,6 +114,7 @@ void KeyBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void KeyBox::enterKeyName(const QString& name) {
+    m_keyName = name;
     m_enteringName = true;
     selectAll();
     insert(name);

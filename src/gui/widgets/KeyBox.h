@@ -55,6 +55,9 @@ public:
     void setKeyMap(const layouts::KeyMap* keys) { m_keyMap = keys; }
     // Why the last key pressed wrote nothing, shown as a tooltip; empty when it wrote.
     const QString& whyNothing() const { return m_whyNothing; }
+    // Whether the text is the name a key press, a cap or a fix wrote last,
+    // which names the key it was written for.
+    bool isNamedByKey() const { return !m_keyName.isEmpty() && text() == m_keyName; }
 
 signals:
     // A key press, the box's menu or enterKeyName wrote this name.
@@ -88,6 +91,7 @@ private:
     QString m_suggestion;
     const layouts::KeyMap* m_keyMap = nullptr;
     QString m_whyNothing;
+    QString m_keyName; // the name enterKeyName wrote last
 };
 
 } // namespace talvane
