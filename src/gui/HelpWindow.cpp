@@ -50,6 +50,12 @@ constexpr HelpLabel kLabels[] = {
     {240, 6720, 1335, 375, Look::Heading, "Key Pad"},
     {240, 7200, 2655, 255, Look::Ordinary, "Number Lock = KP_NUMLOCK"},
     {240, 7560, 2175, 255, Look::Ordinary, "Enter = KP_ENTER"},
+    // The keyboard layouts: below the design's lines, in a window made taller for them.
+    {240, 7920, 4935, 1455, Look::Ordinary,
+     "Keyboard layouts: on Windows the original game (1.4) names a key by its place on a US keyboard, so on "
+     "a German keyboard its z is the key labelled Y (its German language setting changes that); iortcw and "
+     "the Linux game go by what your layout types. The hints say on which of your keys a name lands, and a "
+     "key like ü writes the name the game gives it."},
 };
 
 void addRule(QWidget* parent, const char* name, int top) {
@@ -64,17 +70,17 @@ void addRule(QWidget* parent, const char* name, int top) {
 
 HelpWindow::HelpWindow() {
     setUpWindow(this, "helpWindow", QStringLiteral("Help Using Talvane"));
-    setFixedSize(tw(5550), tw(8655));
+    setFixedSize(tw(5550), tw(10095));
     placeOnScreen(this, QPoint(tw(1545), tw(1515)));
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setGeometry(twRect(4320, 8160, 1095, 375));
+    close->setGeometry(twRect(4320, 9600, 1095, 375));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     for (const HelpLabel& spec : kLabels) {
-        const QString text = spec.text ? QString::fromLatin1(spec.text)
+        const QString text = spec.text ? QString::fromUtf8(spec.text)
                                        : QStringLiteral("Esc = can not be bound (it %1)")
                                              .arg(console::whatItOpens(console::NeverRuns::Escape));
         auto* label = new QLabel(text, this);
@@ -100,7 +106,7 @@ HelpWindow::HelpWindow() {
 
     auto* link = new LinkLabel(this);
     link->setObjectName(QStringLiteral("webLink"));
-    link->setGeometry(tw(240), tw(8400), std::max(tw(3375), link->sizeHint().width()), tw(255));
+    link->setGeometry(tw(240), tw(9840), std::max(tw(3375), link->sizeHint().width()), tw(255));
 
     setTabOrder(close, link);
     close->setFocus();

@@ -42,7 +42,7 @@ TEST_F(HelpAboutTest, HelpTextsAndLink) {
     HelpWindow* help = program().helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), "Help Using Talvane");
-    EXPECT_EQ(help->geometry(), QRect(103, 101, 370, 577));
+    EXPECT_EQ(help->geometry(), QRect(103, 101, 370, 673));
     QStringList shown;
     for (const QLabel* label : help->findChildren<QLabel*>())
         shown << label->text();
@@ -54,6 +54,9 @@ TEST_F(HelpAboutTest, HelpTextsAndLink) {
           "Esc = can not be bound (it opens the game's menu)"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
     EXPECT_FALSE(shown.contains("Esc = Esc"));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
+        return text.startsWith(QStringLiteral("Keyboard layouts: on Windows the original game (1.4) names a key by its place"));
+    }));
     auto* link = help->findChild<QLabel*>("webLink");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
