@@ -15,9 +15,10 @@ using namespace talvane;
 
 namespace {
 
-double hintsMicros(int runs, const QStringList& texts, const hints::BoundKeys& bound = {}) {
-    return bench::medianMicros(runs, [&texts, &bound] {
-        const QList<hints::BoxHints> hints = hints::boxHints(texts, bound);
+double hintsMicros(int runs, const QStringList& texts, const hints::BoundKeys& bound = {},
+                   const layouts::KeyMap& keys = layouts::KeyMap()) {
+    return bench::medianMicros(runs, [&texts, &bound, &keys] {
+        const QList<hints::BoxHints> hints = hints::boxHints(texts, bound, keys);
         for (int box = 0; box < hints.size(); ++box)
             hints::hintText(texts[box], hints[box].lines);
     });
@@ -89,5 +90,18 @@ int main(int argc, char** argv) {
                 parse / 1000, layOut / 1000, configRuns);
     std::printf("Hints of %d boxes, all working, with that config: median %.1f us\n", commands::kBoxCount,
                 hintsMicros(runs, played, bound));
+
+    // A German keyboard (Y and Z swapped, ü beside P) with both Windows engines
+    // and the English original: every single letter gets its layout hint.
+    layouts::Keyboard german;
+    german.layout = layouts::usLayout();
+    german.layout.name = QStringLiteral("German");
+    std::swap(german.layout.keys[layouts::placeOfXkbName("AD06")], german.layout.keys[layouts::placeOfXkbName("AB01")]);
+    german.layout.keys[layouts::placeOfXkbName("AD11")] = {U'\u00fc', false, U'\u00dc'};
+    german.builds = game::EngineBuild::OriginalWindows | game::EngineBuild::IortcwWindows;
+    const layouts::KeyMap keys(german);
+    const double mapped = bench::medianMicros(configRuns, [&] { (void)layouts::KeyMap(german); });
+    std::printf("Key map of a German keyboard for two engines: %.1f us; hints of %d boxes with it: median %.1f us\n",
+                mapped, commands::kBoxCount, hintsMicros(runs, played, {}, keys));
     return 0;
 }
