@@ -9,7 +9,7 @@ set -euo pipefail
 # Xorg with the dummy driver and setxkbmap: an X server whose layout a test can switch.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
           xvfb xdotool libxkbcommon-dev libxkbcommon-x11-dev xkb-data xserver-xorg-core xserver-xorg-video-dummy
-          x11-xkb-utils "$@")
+          x11-xkb-utils libx11-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do
