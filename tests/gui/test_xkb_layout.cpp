@@ -1,12 +1,15 @@
 // What the player's layout is for keymaps compiled from the system's keymap
 // files, as the X server would hand them over: the characters on the places,
 // the dead keys in their spacing form, the name, the group. Needs the keymap
-// files (xkb-data); no display.
+// files (xkb-data); no display. Off X11 (here Qt's offscreen platform) the
+// program reads nothing and claims nothing.
 #include "TestSupport.h"
 
+#include "gui/PlayerKeyboard.h"
 #include "gui/XkbLayout.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 
 using namespace talvane;
 using layouts::kKeyPlaces;
@@ -108,6 +111,14 @@ TEST_F(XkbLayoutTest, WhatCannotBeReadIsTheUsLayoutUnnamed) {
     EXPECT_EQ(compiled("de", 1), layouts::usLayout());
     EXPECT_EQ(layoutFromXkb(nullptr, 0), layouts::usLayout());
     EXPECT_FALSE(layouts::usLayout().isKnown());
+}
+
+TEST(PlayerKeyboardOffX11, IsTheUsLayoutUnnamedAndPlacesNoKey) {
+    PlayerKeyboard keyboard;
+    EXPECT_EQ(keyboard.layout(), layouts::usLayout());
+    // The X key code of AD06: on another platform the same number means something else.
+    const QKeyEvent event(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, 29, 0, 0);
+    EXPECT_EQ(placeOfKeyEvent(event), -1);
 }
 
 } // namespace
