@@ -1,5 +1,6 @@
 #include "XServer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
@@ -62,10 +63,15 @@ XServer::XServer() {
         return;
     }
     config.close();
+    // An empty folder for -configdir, so that the system's configuration snippets stay out.
+    const QString snippets = m_dir.filePath(QStringLiteral("xorg.conf.d"));
+    if (!QDir().mkpath(snippets)) {
+        m_failure = QStringLiteral("cannot make ") + snippets;
+        return;
+    }
     m_server.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
-    // -configdir: an empty folder, so that the system's configuration snippets stay out.
     m_server.start(xorg, {QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                          QStringLiteral("-config"), config.fileName(), QStringLiteral("-configdir"), m_dir.path(),
+                          QStringLiteral("-config"), config.fileName(), QStringLiteral("-configdir"), snippets,
                           QStringLiteral("-logfile"), m_dir.filePath(QStringLiteral("xorg.log")),
                           QStringLiteral("-keeptty"), QStringLiteral("-sharevts"), QStringLiteral("-novtswitch"),
                           QStringLiteral("-displayfd"), QStringLiteral("1")});
