@@ -24,7 +24,8 @@ layouts::LayoutKey keyAt(HKL layout, int scanCode) {
         return {};
     BYTE noModifiers[256] = {};
     wchar_t typed[8] = {};
-    const int count = ToUnicodeEx(virtualKey, UINT(scanCode), noModifiers, typed, 8, kKeepKeyboardState, layout);
+    const int count =
+        ToUnicodeEx(virtualKey, UINT(scanCode), noModifiers, typed, 8, kKeepKeyboardState, layout);
     if (count < 0) {
         // A dead key; it gave its accent's spacing form. Where the flag above
         // is not known (Windows before 10 1607) the key is now pending: the
@@ -47,7 +48,7 @@ QString languageName(HKL layout) {
         return {};
     const QLocale::Language language = QLocale(QString::fromWCharArray(name).replace(u'-', u'_')).language();
     return language == QLocale::C || language == QLocale::AnyLanguage ? QString()
-                                                                         : QLocale::languageToString(language);
+                                                                      : QLocale::languageToString(language);
 }
 
 class WindowsKeyboard : public PlayerKeyboard::System, public QAbstractNativeEventFilter {
@@ -72,7 +73,8 @@ public:
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType == "windows_generic_MSG" && static_cast<const MSG*>(message)->message == WM_INPUTLANGCHANGE)
+        if (eventType == "windows_generic_MSG" &&
+            static_cast<const MSG*>(message)->message == WM_INPUTLANGCHANGE)
             m_settle.start();
         return false; // Qt follows the layout too
     }

@@ -3,8 +3,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>
@@ -33,8 +33,7 @@ bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-template <typename T, void (*unref)(T*)>
-struct Unref {
+template <typename T, void (*unref)(T*)> struct Unref {
     void operator()(T* p) const { unref(p); }
 };
 using Context = std::unique_ptr<xkb_context, Unref<xkb_context, xkb_context_unref>>;
@@ -72,7 +71,8 @@ public:
         const State state(xkb_x11_state_new_from_device(m_keymap.get(), m_connection, m_device));
         if (!state)
             return layouts::usLayout();
-        return layoutFromXkb(m_keymap.get(), xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE));
+        return layoutFromXkb(m_keymap.get(),
+                             xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE));
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
@@ -122,9 +122,9 @@ std::unique_ptr<PlayerKeyboard::System> systemKeyboard(std::function<void()> cha
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     quint8 xkbEvent = 0;
     // A server without XKB: the layout cannot be told.
-    if (!connection ||
-        !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbEvent, nullptr))
+    if (!connection || !xkb_x11_setup_xkb_extension(
+                           connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                           XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbEvent, nullptr))
         return nullptr;
     return std::make_unique<X11Keyboard>(connection, xkbEvent, std::move(changed));
 }

@@ -31,12 +31,12 @@ TEST(WindowsLayoutTest, TheThreadsLayoutIsReadAndNamed) {
 
 TEST(WindowsLayoutTest, ScanCodesArePlaces) {
     const struct {
-        quint32 scanCode; // as Qt reports it: bit 8 marks an extended key
+        quint32 scanCode;  // as Qt reports it: bit 8 marks an extended key
         const char* place; // nullptr: none
-    } cases[] = {{0x29, "TLDE"}, {0x02, "AE01"}, {0x15, "AD06"}, {0x1a, "AD11"}, {0x2c, "AB01"},
-                 {0x56, "LSGT"}, {0x35, "AB10"}, {0x135, nullptr},   // the keypad's /
-                 {0x11c, nullptr},                                    // the keypad's Enter
-                 {0x1c, nullptr},  {0x3f, nullptr}};                   // Enter, F5
+    } cases[] = {{0x29, "TLDE"},   {0x02, "AE01"}, {0x15, "AD06"}, {0x1a, "AD11"},
+                 {0x2c, "AB01"},   {0x56, "LSGT"}, {0x35, "AB10"}, {0x135, nullptr}, // the keypad's /
+                 {0x11c, nullptr},                                                   // the keypad's Enter
+                 {0x1c, nullptr},  {0x3f, nullptr}};                                 // Enter, F5
     for (const auto& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.scanCode, 0, 0);
         EXPECT_EQ(placeOfKeyEvent(event), c.place ? layouts::placeOfXkbName(c.place) : -1) << c.scanCode;

@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         for (const char* tool : {"setxkbmap", "xdotool"})
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                GTEST_SKIP() << "needs " << tool << " (x11-xkb-utils, xdotool; scripts/deps.sh installs them)";
+                GTEST_SKIP() << "needs " << tool
+                             << " (x11-xkb-utils, xdotool; scripts/deps.sh installs them)";
         m_server = std::make_unique<test::XServer>();
         if (!m_server->failure().isEmpty())
             GTEST_SKIP() << m_server->failure();
@@ -31,7 +32,8 @@ protected:
         m_probe.setProcessEnvironment(m_server->environment());
         m_probe.start(QStringLiteral(TALVANE_LAYOUT_PROBE), {});
         const QString window = waitFor(QStringLiteral("window "), 20000);
-        ASSERT_FALSE(window.isEmpty()) << "the probe's window shows; it said: " << m_seen.join(QStringLiteral(" | "));
+        ASSERT_FALSE(window.isEmpty())
+            << "the probe's window shows; it said: " << m_seen.join(QStringLiteral(" | "));
         m_window = window.mid(7);
     }
     void TearDown() override {

@@ -47,32 +47,53 @@ TEST_F(XkbLayoutTest, PlacesTypeWhatTheirLabelsSay) {
     };
     // What the key caps of each layout show, lower case.
     const Case cases[] = {
-        {"de", 0, "AD06", U'z', false},        {"de", 0, "AB01", U'y', false},
-        {"de", 0, "AE11", U'ß', false},        {"de", 0, "AE12", U'\u00b4', true},
-        {"de", 0, "AD11", U'ü', false},        {"de", 0, "AD12", U'+', false},
-        {"de", 0, "AC10", U'ö', false},        {"de", 0, "AC11", U'ä', false},
-        {"de", 0, "BKSL", U'#', false},        {"de", 0, "TLDE", U'^', true},
-        {"de", 0, "LSGT", U'<', false},        {"de", 0, "AB10", U'-', false},
-        {"de", 0, "AE01", U'1', false},        {"de", 0, "AC01", U'a', false},
+        {"de", 0, "AD06", U'z', false},
+        {"de", 0, "AB01", U'y', false},
+        {"de", 0, "AE11", U'ß', false},
+        {"de", 0, "AE12", U'\u00b4', true},
+        {"de", 0, "AD11", U'ü', false},
+        {"de", 0, "AD12", U'+', false},
+        {"de", 0, "AC10", U'ö', false},
+        {"de", 0, "AC11", U'ä', false},
+        {"de", 0, "BKSL", U'#', false},
+        {"de", 0, "TLDE", U'^', true},
+        {"de", 0, "LSGT", U'<', false},
+        {"de", 0, "AB10", U'-', false},
+        {"de", 0, "AE01", U'1', false},
+        {"de", 0, "AC01", U'a', false},
 
-        {"fr", 0, "AD01", U'a', false},        {"fr", 0, "AD02", U'z', false},
-        {"fr", 0, "AC01", U'q', false},        {"fr", 0, "AC10", U'm', false},
-        {"fr", 0, "AB01", U'w', false},        {"fr", 0, "AE01", U'&', false},
-        {"fr", 0, "AE02", U'é', false},        {"fr", 0, "AE03", U'"', false},
-        {"fr", 0, "AE04", U'\'', false},       {"fr", 0, "AE05", U'(', false},
-        {"fr", 0, "AE11", U')', false},        {"fr", 0, "AD11", U'^', true},
-        {"fr", 0, "AD12", U'$', false},        {"fr", 0, "AC11", U'ù', false},
-        {"fr", 0, "BKSL", U'*', false},        {"fr", 0, "AB07", U',', false},
-        {"fr", 0, "AB08", U';', false},        {"fr", 0, "AB09", U':', false},
-        {"fr", 0, "AB10", U'!', false},        {"fr", 0, "TLDE", U'²', false},
+        {"fr", 0, "AD01", U'a', false},
+        {"fr", 0, "AD02", U'z', false},
+        {"fr", 0, "AC01", U'q', false},
+        {"fr", 0, "AC10", U'm', false},
+        {"fr", 0, "AB01", U'w', false},
+        {"fr", 0, "AE01", U'&', false},
+        {"fr", 0, "AE02", U'é', false},
+        {"fr", 0, "AE03", U'"', false},
+        {"fr", 0, "AE04", U'\'', false},
+        {"fr", 0, "AE05", U'(', false},
+        {"fr", 0, "AE11", U')', false},
+        {"fr", 0, "AD11", U'^', true},
+        {"fr", 0, "AD12", U'$', false},
+        {"fr", 0, "AC11", U'ù', false},
+        {"fr", 0, "BKSL", U'*', false},
+        {"fr", 0, "AB07", U',', false},
+        {"fr", 0, "AB08", U';', false},
+        {"fr", 0, "AB09", U':', false},
+        {"fr", 0, "AB10", U'!', false},
+        {"fr", 0, "TLDE", U'²', false},
 
-        {"ru", 0, "AD01", U'й', false},        {"ru", 0, "AD11", U'х', false},
-        {"ru", 0, "AC10", U'ж', false},        {"ru", 0, "AB08", U'б', false},
-        {"ru", 0, "AB10", U'.', false},        {"ru", 0, "TLDE", U'ё', false},
+        {"ru", 0, "AD01", U'й', false},
+        {"ru", 0, "AD11", U'х', false},
+        {"ru", 0, "AC10", U'ж', false},
+        {"ru", 0, "AB08", U'б', false},
+        {"ru", 0, "AB10", U'.', false},
+        {"ru", 0, "TLDE", U'ё', false},
         {"ru", 0, "AE01", U'1', false},
 
         // The second group of a keymap with two.
-        {"us,ru", 1, "AD01", U'й', false},     {"us,ru", 1, "AB08", U'б', false},
+        {"us,ru", 1, "AD01", U'й', false},
+        {"us,ru", 1, "AB08", U'б', false},
         {"us,ru", 0, "AD01", U'q', false},
     };
     for (const Case& c : cases) {
@@ -92,7 +113,8 @@ TEST_F(XkbLayoutTest, LayoutsAreNamedAsTheSystemNamesThem) {
     } cases[] = {{"us", 0, "English (US)"}, {"de", 0, "German"},          {"fr", 0, "French"},
                  {"ru", 0, "Russian"},      {"us,ru", 0, "English (US)"}, {"us,ru", 1, "Russian"}};
     for (const auto& c : cases)
-        EXPECT_EQ(compiled(c.layout, c.group).name, QString::fromUtf8(c.name)) << c.layout << " group " << c.group;
+        EXPECT_EQ(compiled(c.layout, c.group).name, QString::fromUtf8(c.name))
+            << c.layout << " group " << c.group;
 }
 
 TEST_F(XkbLayoutTest, UsKeymapTypesWhatTheTableSaysOnEveryPlace) {

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PlayerKeyboard keyboard;
     report(describe(keyboard.layout()));
-    QObject::connect(&keyboard, &PlayerKeyboard::changed, [&keyboard] { report(describe(keyboard.layout())); });
+    QObject::connect(&keyboard, &PlayerKeyboard::changed,
+                     [&keyboard] { report(describe(keyboard.layout())); });
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Talvane layout probe"));

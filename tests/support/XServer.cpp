@@ -45,8 +45,9 @@ EndSection
 XServer::XServer() {
     const QString xorg = QStandardPaths::findExecutable(QStringLiteral("Xorg"));
     if (xorg.isEmpty()) {
-        m_failure = QStringLiteral("needs Xorg with the dummy driver (xserver-xorg-core, xserver-xorg-video-dummy; "
-                                   "scripts/deps.sh installs them)");
+        m_failure =
+            QStringLiteral("needs Xorg with the dummy driver (xserver-xorg-core, xserver-xorg-video-dummy; "
+                           "scripts/deps.sh installs them)");
         return;
     }
     if (geteuid() != 0) {
@@ -71,10 +72,10 @@ XServer::XServer() {
     }
     m_server.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
     m_server.start(xorg, {QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                          QStringLiteral("-config"), config.fileName(), QStringLiteral("-configdir"), snippets,
-                          QStringLiteral("-logfile"), m_dir.filePath(QStringLiteral("xorg.log")),
-                          QStringLiteral("-keeptty"), QStringLiteral("-sharevts"), QStringLiteral("-novtswitch"),
-                          QStringLiteral("-displayfd"), QStringLiteral("1")});
+                          QStringLiteral("-config"), config.fileName(), QStringLiteral("-configdir"),
+                          snippets, QStringLiteral("-logfile"), m_dir.filePath(QStringLiteral("xorg.log")),
+                          QStringLiteral("-keeptty"), QStringLiteral("-sharevts"),
+                          QStringLiteral("-novtswitch"), QStringLiteral("-displayfd"), QStringLiteral("1")});
     // The server names its display on standard output once it takes connections.
     if (!m_server.waitForReadyRead(20000)) {
         m_failure = startFailure(QStringLiteral("Xorg did not start"));
