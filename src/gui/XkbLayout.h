@@ -5,7 +5,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 // The player's layout as an XKB keymap describes it: what each place types in
-// one of the keymap's layouts (XKB's "groups"), at the level without modifiers.
+// one of the keymap's layouts (XKB's "groups"), without modifiers and with Shift.
 namespace talvane {
 
 // What each place types in the keymap's layout with this index, and the

@@ -44,64 +44,48 @@ TEST_F(XkbLayoutTest, PlacesTypeWhatTheirLabelsSay) {
         const char* place;
         char32_t character;
         bool dead;
+        char32_t shifted;
     };
-    // What the key caps of each layout show, lower case.
+    // What the key caps of each layout show: lower case, then with Shift.
+    // clang-format off
     const Case cases[] = {
-        {"de", 0, "AD06", U'z', false},
-        {"de", 0, "AB01", U'y', false},
-        {"de", 0, "AE11", U'ß', false},
-        {"de", 0, "AE12", U'\u00b4', true},
-        {"de", 0, "AD11", U'ü', false},
-        {"de", 0, "AD12", U'+', false},
-        {"de", 0, "AC10", U'ö', false},
-        {"de", 0, "AC11", U'ä', false},
-        {"de", 0, "BKSL", U'#', false},
-        {"de", 0, "TLDE", U'^', true},
-        {"de", 0, "LSGT", U'<', false},
-        {"de", 0, "AB10", U'-', false},
-        {"de", 0, "AE01", U'1', false},
-        {"de", 0, "AC01", U'a', false},
+        {"de", 0, "AD06", U'z', false, U'Z'},      {"de", 0, "AB01", U'y', false, U'Y'},
+        {"de", 0, "AE11", U'ß', false, U'?'},      {"de", 0, "AE12", U'\u00b4', true, U'`'},
+        {"de", 0, "AD11", U'ü', false, U'Ü'},      {"de", 0, "AD12", U'+', false, U'*'},
+        {"de", 0, "AC10", U'ö', false, U'Ö'},      {"de", 0, "AC11", U'ä', false, U'Ä'},
+        {"de", 0, "BKSL", U'#', false, U'\''},     {"de", 0, "TLDE", U'^', true, U'°'},
+        {"de", 0, "LSGT", U'<', false, U'>'},      {"de", 0, "AB10", U'-', false, U'_'},
+        {"de", 0, "AE01", U'1', false, U'!'},      {"de", 0, "AE03", U'3', false, U'§'},
+        {"de", 0, "AC01", U'a', false, U'A'},
 
-        {"fr", 0, "AD01", U'a', false},
-        {"fr", 0, "AD02", U'z', false},
-        {"fr", 0, "AC01", U'q', false},
-        {"fr", 0, "AC10", U'm', false},
-        {"fr", 0, "AB01", U'w', false},
-        {"fr", 0, "AE01", U'&', false},
-        {"fr", 0, "AE02", U'é', false},
-        {"fr", 0, "AE03", U'"', false},
-        {"fr", 0, "AE04", U'\'', false},
-        {"fr", 0, "AE05", U'(', false},
-        {"fr", 0, "AE11", U')', false},
-        {"fr", 0, "AD11", U'^', true},
-        {"fr", 0, "AD12", U'$', false},
-        {"fr", 0, "AC11", U'ù', false},
-        {"fr", 0, "BKSL", U'*', false},
-        {"fr", 0, "AB07", U',', false},
-        {"fr", 0, "AB08", U';', false},
-        {"fr", 0, "AB09", U':', false},
-        {"fr", 0, "AB10", U'!', false},
-        {"fr", 0, "TLDE", U'²', false},
+        {"fr", 0, "AD01", U'a', false, U'A'},      {"fr", 0, "AD02", U'z', false, U'Z'},
+        {"fr", 0, "AC01", U'q', false, U'Q'},      {"fr", 0, "AC10", U'm', false, U'M'},
+        {"fr", 0, "AB01", U'w', false, U'W'},      {"fr", 0, "AE01", U'&', false, U'1'},
+        {"fr", 0, "AE02", U'é', false, U'2'},      {"fr", 0, "AE03", U'"', false, U'3'},
+        {"fr", 0, "AE04", U'\'', false, U'4'},     {"fr", 0, "AE05", U'(', false, U'5'},
+        {"fr", 0, "AE11", U')', false, U'°'},      {"fr", 0, "AD11", U'^', true, U'\u00a8'},
+        {"fr", 0, "AD12", U'$', false, U'£'},      {"fr", 0, "AC11", U'ù', false, U'%'},
+        {"fr", 0, "BKSL", U'*', false, U'µ'},      {"fr", 0, "AB07", U',', false, U'?'},
+        {"fr", 0, "AB08", U';', false, U'.'},      {"fr", 0, "AB09", U':', false, U'/'},
+        {"fr", 0, "AB10", U'!', false, U'§'},      {"fr", 0, "TLDE", U'²', false, U'~'},
 
-        {"ru", 0, "AD01", U'й', false},
-        {"ru", 0, "AD11", U'х', false},
-        {"ru", 0, "AC10", U'ж', false},
-        {"ru", 0, "AB08", U'б', false},
-        {"ru", 0, "AB10", U'.', false},
-        {"ru", 0, "TLDE", U'ё', false},
-        {"ru", 0, "AE01", U'1', false},
+        {"ru", 0, "AD01", U'й', false, U'Й'},      {"ru", 0, "AD11", U'х', false, U'Х'},
+        {"ru", 0, "AC10", U'ж', false, U'Ж'},      {"ru", 0, "AB08", U'б', false, U'Б'},
+        {"ru", 0, "AB10", U'.', false, U','},      {"ru", 0, "TLDE", U'ё', false, U'Ё'},
+        {"ru", 0, "AE01", U'1', false, U'!'},      {"ru", 0, "AE03", U'3', false, U'№'},
 
         // The second group of a keymap with two.
-        {"us,ru", 1, "AD01", U'й', false},
-        {"us,ru", 1, "AB08", U'б', false},
-        {"us,ru", 0, "AD01", U'q', false},
+        {"us,ru", 1, "AD01", U'й', false, U'Й'},   {"us,ru", 1, "AB08", U'б', false, U'Б'},
+        {"us,ru", 0, "AD01", U'q', false, U'Q'},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const int place = placeOfXkbName(c.place);
         ASSERT_GE(place, 0) << c.place;
         const layouts::LayoutKey key = compiled(c.layout, c.group).keys[place];
         EXPECT_EQ(key.character, c.character) << c.layout << " group " << c.group << " " << c.place;
         EXPECT_EQ(key.dead, c.dead) << c.layout << " group " << c.group << " " << c.place;
+        EXPECT_EQ(key.shifted, c.shifted) << c.layout << " group " << c.group << " " << c.place << " with Shift";
     }
 }
 
@@ -118,7 +102,7 @@ TEST_F(XkbLayoutTest, LayoutsAreNamedAsTheSystemNamesThem) {
 }
 
 TEST_F(XkbLayoutTest, UsKeymapTypesWhatTheTableSaysOnEveryPlace) {
-    // Every place's key code and US character at once: a slip in either shows here.
+    // Every place's key code and US characters at once: a slip in any shows here.
     const layouts::PlayerLayout us = compiled("us", 0);
     const layouts::PlayerLayout expected = layouts::usLayout();
     for (int place = 0; place < layouts::kPlaceCount; ++place)
