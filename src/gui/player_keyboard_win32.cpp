@@ -18,26 +18,35 @@ namespace {
 // Flag for ToUnicodeEx: leave the keyboard's dead-key state as it is.
 constexpr UINT kKeepKeyboardState = 0x4;
 
-layouts::LayoutKey keyAt(HKL layout, int scanCode) {
-    const UINT virtualKey = MapVirtualKeyExW(UINT(scanCode), MAPVK_VSC_TO_VK_EX, layout);
-    if (virtualKey == 0)
-        return {};
-    BYTE noModifiers[256] = {};
+// What the key types with these keys held (none, or Shift), as a character
+// or a dead key's spacing form.
+layouts::LayoutKey typedBy(HKL layout, UINT virtualKey, int scanCode, const BYTE (&held)[256]) {
     wchar_t typed[8] = {};
-    const int count =
-        ToUnicodeEx(virtualKey, UINT(scanCode), noModifiers, typed, 8, kKeepKeyboardState, layout);
+    const int count = ToUnicodeEx(virtualKey, UINT(scanCode), held, typed, 8, kKeepKeyboardState, layout);
     if (count < 0) {
         // A dead key; it gave its accent's spacing form. Where the flag above
         // is not known (Windows before 10 1607) the key is now pending: the
         // same key once more types the accent and ends it.
         wchar_t again[8] = {};
-        ToUnicodeEx(virtualKey, UINT(scanCode), noModifiers, again, 8, kKeepKeyboardState, layout);
+        ToUnicodeEx(virtualKey, UINT(scanCode), held, again, 8, kKeepKeyboardState, layout);
         return {char32_t(typed[0]), true};
     }
     // Several characters at once (a ligature), or none: nothing one key name could say.
     if (count != 1)
         return {};
     return {char32_t(typed[0]), false};
+}
+
+layouts::LayoutKey keyAt(HKL layout, int scanCode) {
+    const UINT virtualKey = MapVirtualKeyExW(UINT(scanCode), MAPVK_VSC_TO_VK_EX, layout);
+    if (virtualKey == 0)
+        return {};
+    const BYTE noModifiers[256] = {};
+    BYTE shift[256] = {};
+    shift[VK_SHIFT] = shift[VK_LSHIFT] = 0x80; // the top bit: held down
+    layouts::LayoutKey key = typedBy(layout, virtualKey, scanCode, noModifiers);
+    key.shifted = typedBy(layout, virtualKey, scanCode, shift).character;
+    return key;
 }
 
 // The layout's language in English ("German"), from the language identifier in its low word.

@@ -22,11 +22,13 @@ TEST(WindowsLayoutTest, TheThreadsLayoutIsReadAndNamed) {
         EXPECT_EQ(layout.name, QStringLiteral("English"));
     else
         EXPECT_TRUE(layout.isKnown());
-    // Every place but the ISO key types what the US table says.
-    EXPECT_TRUE(layouts::typesAsUs(layout));
-    const layouts::LayoutKey z = layout.keys[layouts::placeOfXkbName("AB01")];
-    EXPECT_EQ(z.character, U'z');
-    EXPECT_FALSE(z.dead);
+    // Every place but the ISO key types what the US table says, with Shift and without.
+    const layouts::PlayerLayout us = layouts::usLayout();
+    for (int place = 0; place < layouts::kPlaceCount; ++place) {
+        if (place == layouts::placeOfXkbName("LSGT"))
+            continue;
+        EXPECT_EQ(layout.keys[place], us.keys[place]) << layouts::kKeyPlaces[place].xkbName;
+    }
 }
 
 TEST(WindowsLayoutTest, ScanCodesArePlaces) {
