@@ -130,8 +130,9 @@ std::unique_ptr<PlayerKeyboard::System> systemKeyboard(std::function<void()> cha
 }
 
 int placeOfNativeScanCode(quint32 nativeScanCode) {
-    // Qt on X11 reports the X key code, which is the evdev code plus 8.
-    return onX11() ? layouts::placeOfCode(int(nativeScanCode) - 8) : -1;
+    // Qt on Linux numbers keys as XKB does, the evdev code plus 8, on X11 and
+    // Wayland alike: the place is known even where the layout is not.
+    return layouts::placeOfCode(int(nativeScanCode) - 8);
 }
 
 } // namespace talvane

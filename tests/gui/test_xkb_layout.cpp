@@ -2,7 +2,7 @@
 // files, as the X server would hand them over: the characters on the places,
 // the dead keys in their spacing form, the name, the group. Needs the keymap
 // files (xkb-data); no display. Off X11 (here Qt's offscreen platform) the
-// program reads nothing and claims nothing.
+// program reads no layout and claims nothing, but still knows a key's place.
 #include "TestSupport.h"
 
 #include "gui/PlayerKeyboard.h"
@@ -119,12 +119,12 @@ TEST_F(XkbLayoutTest, WhatCannotBeReadIsTheUsLayoutUnnamed) {
     EXPECT_FALSE(layouts::usLayout().isKnown());
 }
 
-TEST(PlayerKeyboardOffX11, IsTheUsLayoutUnnamedAndPlacesNoKey) {
+TEST(PlayerKeyboardOffX11, IsTheUsLayoutUnnamedButPlacesKeys) {
     PlayerKeyboard keyboard;
     EXPECT_EQ(keyboard.layout(), layouts::usLayout());
-    // The X key code of AD06: on another platform the same number means something else.
+    // Qt on Linux gives every platform's key events XKB's key numbers: evdev code plus 8.
     const QKeyEvent event(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, 29, 0, 0);
-    EXPECT_EQ(placeOfKeyEvent(event), -1);
+    EXPECT_EQ(placeOfKeyEvent(event), placeOfXkbName("AD06"));
 }
 
 } // namespace
