@@ -3,6 +3,7 @@
 // the dead keys in their spacing form, the name, the group. Needs the keymap
 // files (xkb-data); no display. Off X11 (here Qt's offscreen platform) the
 // program reads no layout and claims nothing, but still knows a key's place.
+#include "LayoutFixture.h"
 #include "TestSupport.h"
 
 #include "gui/PlayerKeyboard.h"
@@ -125,6 +126,24 @@ TEST(PlayerKeyboardOffX11, IsTheUsLayoutUnnamedButPlacesKeys) {
     // Qt on Linux gives every platform's key events XKB's key numbers: evdev code plus 8.
     const QKeyEvent event(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, 29, 0, 0);
     EXPECT_EQ(placeOfKeyEvent(event), placeOfXkbName("AD06"));
+}
+
+} // namespace
+
+namespace {
+
+// The layouts the engines' table is checked with are the ones the keymap files give.
+TEST(XkbLayout, theKeymapFilesTypeWhatTheEnginesTableAssumes) {
+    if (!haveKeymapFiles())
+        GTEST_SKIP() << "needs the keymap files (xkb-data)";
+    const layoutfixture::LayoutFixture fixture = layoutfixture::readLayoutFixture();
+    ASSERT_EQ(fixture.layouts.size(), 3);
+    for (auto it = fixture.layouts.cbegin(); it != fixture.layouts.cend(); ++it) {
+        const layouts::PlayerLayout xkb = compiled(it.key().toLatin1().constData(), 0);
+        EXPECT_EQ(xkb.name, it.value().name);
+        for (int place = 0; place < layouts::kPlaceCount; ++place)
+            EXPECT_EQ(xkb.keys[place], it.value().keys[place]) << it.key().toStdString() << " " << kKeyPlaces[place].xkbName;
+    }
 }
 
 } // namespace
