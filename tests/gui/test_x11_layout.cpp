@@ -28,19 +28,27 @@ protected:
         if (!m_server->failure().isEmpty())
             GTEST_SKIP() << m_server->failure();
         setLayout({"-layout", "us"});
-
+        startProbe({});
+    }
+    // The probe, its key box and keyboard taking the names these engines give the keys.
+    void startProbe(const QStringList& arguments) {
+        stopProbe();
         m_probe.setProcessEnvironment(m_server->environment());
-        m_probe.start(QStringLiteral(TALVANE_LAYOUT_PROBE), {});
+        m_probe.start(QStringLiteral(TALVANE_LAYOUT_PROBE), arguments);
         const QString window = waitFor(QStringLiteral("window "), 20000);
         ASSERT_FALSE(window.isEmpty())
             << "the probe's window shows; it said: " << m_seen.join(QStringLiteral(" | "));
         m_window = window.mid(7);
     }
-    void TearDown() override {
+    void stopProbe() {
         if (m_probe.state() != QProcess::NotRunning) {
             m_probe.kill();
             m_probe.waitForFinished(5000);
         }
+        m_seen.clear();
+    }
+    void TearDown() override {
+        stopProbe();
         m_server.reset();
     }
     void setLayout(const QStringList& arguments) {
@@ -115,6 +123,32 @@ TEST_F(X11LayoutTest, KeysArePlacedByWhereTheyAreNotWhatTheyType) {
     expectPlace(QStringLiteral("z"), QStringLiteral("AD06"));
     expectPlace(QStringLiteral("y"), QStringLiteral("AB01"));
     expectPlace(QStringLiteral("F5"), QStringLiteral("none"));
+}
+
+// As the player meets it: keys pressed into a key box and the keyboard's caps,
+// while the layout changes under the program.
+TEST_F(X11LayoutTest, APressedKeyWritesTheEnginesNameAndTheCapsShowTheLayout) {
+    setLayout({"-layout", "de"});
+    startProbe({"--engines", "IortcwLinux,OriginalLinux"});
+    EXPECT_EQ(waitFor(QStringLiteral("caps ")), QStringLiteral("caps Z Y Ü"));
+    const auto expectText = [this](const QString& key, const QString& text) {
+        press(key);
+        EXPECT_EQ(waitFor(QStringLiteral("text ")), QStringLiteral("text ") + text)
+            << key << "; the probe said: " << m_seen.join(QStringLiteral(" | "));
+    };
+    expectText(QStringLiteral("udiaeresis"), QStringLiteral("WORLD_47"));
+    // iortcw on X11 gets no key for the dead acute; the original game on Linux gets MOUSE3's number.
+    expectText(QStringLiteral("dead_acute"), QStringLiteral("MOUSE3"));
+    expectText(QStringLiteral("z"), QStringLiteral("z"));
+    setLayout({"-layout", "fr"});
+    EXPECT_EQ(waitFor(QStringLiteral("caps ")), QStringLiteral("caps Y W ^"));
+    press(QStringLiteral("ctrl+a"));
+    expectText(QStringLiteral("ugrave"), QStringLiteral("WORLD_52"));
+
+    // The original game on Windows with its German table.
+    setLayout({"-layout", "de"});
+    startProbe({"--engines", "OriginalWindows", "--language", "2"});
+    expectText(QStringLiteral("udiaeresis"), QStringLiteral("="));
 }
 
 } // namespace

@@ -3,15 +3,24 @@
 // thing the test waits for: the window once it is on screen ("window <id>"),
 // the layout at the start and after each change ("layout AD06=z AB01=y
 // AD11=ü name=German"; a dead key's character is followed by *), and the place
-// of each key pressed in the window ("place AD11", "place none"). It ends when
-// its standard input closes, or after two minutes at most.
+// of each key pressed in the window ("place AD11", "place none"). The window
+// holds a key box, and beside it the on-screen keyboard, which take the names
+// the engines given as arguments give the keys ("--engines OriginalWindows,IortcwLinux
+// --language 2"): each text the box takes ("text WORLD_47"), and the captions of the
+// caps a US keyboard labels Y, Z and [ after each change ("caps Z Y Ü"). It ends
+// when its standard input closes, or after two minutes at most.
 #include "core/layouts/KeyPlaces.h"
+#include "gui/KeyboardWindow.h"
 #include "gui/PlayerKeyboard.h"
+#include "gui/widgets/KeyBox.h"
+#include "core/keyboard/KeyboardLayout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -51,24 +60,64 @@ protected:
     }
 };
 
+// The engines and the game's language the arguments name.
+layouts::Keyboard engines(const QStringList& arguments) {
+    layouts::Keyboard keyboard;
+    const QStringList names = arguments.value(arguments.indexOf(QStringLiteral("--engines")) + 1).split(QLatin1Char(','));
+    const struct {
+        const char* name;
+        game::EngineBuild build;
+    } builds[] = {{"OriginalWindows", game::EngineBuild::OriginalWindows},
+                  {"OriginalLinux", game::EngineBuild::OriginalLinux},
+                  {"IortcwWindows", game::EngineBuild::IortcwWindows},
+                  {"IortcwLinux", game::EngineBuild::IortcwLinux}};
+    for (const auto& build : builds)
+        if (names.contains(QLatin1String(build.name)))
+            keyboard.builds |= build.build;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--language")); at >= 0)
+        keyboard.gameLanguage = arguments.value(at + 1).toInt();
+    return keyboard;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PlayerKeyboard keyboard;
-    report(describe(keyboard.layout()));
-    QObject::connect(&keyboard, &PlayerKeyboard::changed,
-                     [&keyboard] { report(describe(keyboard.layout())); });
+    layouts::Keyboard setting = engines(app.arguments());
+    setting.layout = keyboard.layout();
+    layouts::KeyMap keys(setting);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Talvane layout probe"));
-    window.setFocusPolicy(Qt::StrongFocus);
     window.resize(200, 100);
+    auto* box = new KeyBox(&window);
+    box->setKeyMap(&keys);
+    (new QVBoxLayout(&window))->addWidget(box);
+    QObject::connect(box, &QLineEdit::textChanged, [](const QString& text) { report(QStringLiteral("text ") + text); });
+    KeyboardWindow caps;
+    caps.setKeyMap(&keys);
+    const auto reportCaps = [&caps] {
+        QString line = QStringLiteral("caps");
+        for (const char* us : {"y", "z", "["})
+            line += QLatin1Char(' ') + caps.button(keyboard::keyboardKeyIndex(QString::fromLatin1(us)))->text();
+        report(line);
+    };
+
+    report(describe(keyboard.layout()));
+    QObject::connect(&keyboard, &PlayerKeyboard::changed, [&] {
+        setting.layout = keyboard.layout();
+        keys = layouts::KeyMap(setting);
+        caps.showKeyMap();
+        report(describe(keyboard.layout()));
+        reportCaps();
+    });
     PlaceWatch places;
-    window.installEventFilter(&places);
+    box->installEventFilter(&places);
+    caps.show();
     window.show();
     window.activateWindow();
-    window.setFocus();
+    box->setFocus();
     QTimer exposed;
     QObject::connect(&exposed, &QTimer::timeout, [&] {
         if (!window.windowHandle()->isExposed())
@@ -77,6 +126,7 @@ int main(int argc, char** argv) {
         report(QStringLiteral("window %1").arg(window.winId()));
         // Again, for a test that waited for the window and skipped what came before.
         report(describe(keyboard.layout()));
+        reportCaps();
     });
     exposed.start(10);
 

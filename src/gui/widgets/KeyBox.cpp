@@ -60,6 +60,15 @@ KeyBox::KeyBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_acceptedText = text; });
 }
 
+// Key names are plain ASCII: no input method composes into the box, so a
+// dead key arrives as a key press of its own (and writes its key's name)
+// instead of waiting to put an accent on the next letter.
+QVariant KeyBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
 void KeyBox::assign(const QString& text) {
     m_assigning = true;
     setText(text);
