@@ -112,6 +112,25 @@ TEST(GameConfig, ALargeConfigGivesWhatTheGameIsLeftWith) {
 }
 
 // Each change as the game makes it, with removals closing up the order.
+// The original game's language picks its key table on Windows; the engine reads the number as atoi does.
+TEST(GameConfig, TheGameLanguageIsTheLastOneSet) {
+    const struct {
+        const char* text;
+        int language;
+    } cases[] = {
+        {"bind w \"+forward\"\n", 0},
+        {"seta cl_language \"2\"\n", 2},
+        {"seta cl_language \"1\"\nseta cl_language \"2\"\n", 2},
+        {"SETA CL_LANGUAGE 1; unbindall\n", 1},
+        {"set cl_language \"4x\"\n", 4},
+        {"seta cl_language \"German\"\n", 0},
+        {"// seta cl_language \"2\"\n", 0},
+        {"seta cl_languages \"2\"\n", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game::parseBindings(c.text).gameLanguage(), c.language) << c.text;
+}
+
 TEST(GameConfig, BindingsKeepTheOrderTheKeysWereFirstBound) {
     Bindings b;
     for (int i = 0; i < 200; ++i)
