@@ -96,12 +96,14 @@ int main(int argc, char** argv) {
     layouts::Keyboard german;
     german.layout = layouts::usLayout();
     german.layout.name = QStringLiteral("German");
-    std::swap(german.layout.keys[layouts::placeOfXkbName("AD06")], german.layout.keys[layouts::placeOfXkbName("AB01")]);
+    std::swap(german.layout.keys[layouts::placeOfXkbName("AD06")],
+              german.layout.keys[layouts::placeOfXkbName("AB01")]);
     german.layout.keys[layouts::placeOfXkbName("AD11")] = {U'\u00fc', false, U'\u00dc'};
     german.builds = game::EngineBuild::OriginalWindows | game::EngineBuild::IortcwWindows;
     const layouts::KeyMap keys(german);
     const double mapped = bench::medianMicros(configRuns, [&] { (void)layouts::KeyMap(german); });
-    std::printf("Key map of a German keyboard for two engines: %.1f us; hints of %d boxes with it: median %.1f us\n",
-                mapped, commands::kBoxCount, hintsMicros(runs, played, {}, keys));
+    std::printf(
+        "Key map of a German keyboard for two engines: %.1f us; hints of %d boxes with it: median %.1f us\n",
+        mapped, commands::kBoxCount, hintsMicros(runs, played, {}, keys));
     return 0;
 }

@@ -292,7 +292,8 @@ void MainWindow::showKey(int box, const QString& text) {
 // and to screen readers; a box that will not work as meant, and its tab's
 // header, look different.
 void MainWindow::showHints() {
-    const QList<hints::BoxHints> hints = hints::boxHints(m_keys.keys(), m_gameBindings, m_model.keyMap(), namedByKey());
+    const QList<hints::BoxHints> hints =
+        hints::boxHints(m_keys.keys(), m_gameBindings, m_model.keyMap(), namedByKey());
     for (int box = 0; box < commands::kBoxCount; ++box)
         m_boxes[box]->setHints(hints::hintText(m_keys.key(box), hints[box].lines), hints[box].isProblem(),
                                hints[box].suggestion);

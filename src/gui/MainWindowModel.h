@@ -2,9 +2,9 @@
 
 #include "GameConfigReader.h"
 #include "PlayerKeyboard.h"
-#include "core/layouts/EngineNames.h"
 #include "core/game/GameConfig.h"
 #include "core/keys/KeySet.h"
+#include "core/layouts/EngineNames.h"
 
 #include <QObject>
 

@@ -27,15 +27,16 @@ PlayerKeyboard::~PlayerKeyboard() {
 
 void PlayerKeyboard::refresh() {
     layouts::PlayerLayout now = g_layout.replacement() ? *g_layout.replacement()
-                                : m_system                ? m_system->read()
-                                                          : layouts::usLayout();
+                                : m_system             ? m_system->read()
+                                                       : layouts::usLayout();
     if (now == m_layout)
         return;
     m_layout = std::move(now);
     emit changed();
 }
 
-PlayerKeyboard::ScopedLayout::ScopedLayout(layouts::PlayerLayout layout) : Override(g_layout, std::move(layout)) {
+PlayerKeyboard::ScopedLayout::ScopedLayout(layouts::PlayerLayout layout)
+    : Override(g_layout, std::move(layout)) {
     for (PlayerKeyboard* keyboard : std::as_const(g_keyboards))
         keyboard->refresh();
 }

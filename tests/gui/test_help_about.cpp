@@ -55,7 +55,8 @@ TEST_F(HelpAboutTest, HelpTextsAndLink) {
         EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
     EXPECT_FALSE(shown.contains("Esc = Esc"));
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
-        return text.startsWith(QStringLiteral("Keyboard layouts: on Windows the original game (1.4) names a key by its place"));
+        return text.startsWith(
+            QStringLiteral("Keyboard layouts: on Windows the original game (1.4) names a key by its place"));
     }));
     auto* link = help->findChild<QLabel*>("webLink");
     ASSERT_NE(link, nullptr);

@@ -120,9 +120,10 @@ TEST_F(LayoutsInWindowTest, AKeyNoEngineCanBindWritesNothingAndSaysWhy) {
     box(kPathCleared)->assign(QStringLiteral("F5"));
     press(kPathCleared, Qt::Key_Dead_Acute, "AE12", QString());
     EXPECT_EQ(box(kPathCleared)->text(), QStringLiteral("F5"));
-    EXPECT_EQ(box(kPathCleared)->whyNothing(),
-              QStringLiteral("With your German keyboard, this key reaches the game as no key at all, so nothing "
-                             "can be bound to it."));
+    EXPECT_EQ(
+        box(kPathCleared)->whyNothing(),
+        QStringLiteral("With your German keyboard, this key reaches the game as no key at all, so nothing "
+                       "can be bound to it."));
 }
 
 TEST_F(LayoutsInWindowTest, TheHintNamesTheKeyAndTheFixIsOneClickAway) {
@@ -131,9 +132,9 @@ TEST_F(LayoutsInWindowTest, TheHintNamesTheKeyAndTheFixIsOneClickAway) {
     QTest::keyClicks(box(kPathCleared), QStringLiteral("z"));
     KeyBox* typed = box(kPathCleared);
     EXPECT_TRUE(typed->showsProblem());
-    EXPECT_TRUE(typed->accessibleDescription().contains(
-        QStringLiteral("With your German keyboard, the original game (1.4) runs z on the key labelled Y. Use y "
-                       "for your Z key.")))
+    EXPECT_TRUE(typed->accessibleDescription().contains(QStringLiteral(
+        "With your German keyboard, the original game (1.4) runs z on the key labelled Y. Use y "
+        "for your Z key.")))
         << typed->accessibleDescription();
     // The badge opens the box's menu with the fix first.
     QTest::mouseClick(typed, Qt::LeftButton, {}, typed->badgeRect().center());
@@ -160,7 +161,8 @@ TEST_F(LayoutsInWindowTest, TheKeyboardShowsThePlayersKeysAndWritesTheEnginesNam
     const struct {
         const char* usName;
         const char* caption;
-    } captions[] = {{"y", "Z"}, {"z", "Y"}, {"[", "Ü"}, {";", "Ö"}, {"'", "Ä"}, {"-", "ß"}, {"`", "^"}, {"=", "´"}};
+    } captions[] = {{"y", "Z"}, {"z", "Y"}, {"[", "Ü"}, {";", "Ö"},
+                    {"'", "Ä"}, {"-", "ß"}, {"`", "^"}, {"=", "´"}};
     for (const auto& c : captions)
         EXPECT_EQ(keyboard->button(usCap(c.usName))->text(), QString::fromUtf8(c.caption)) << c.usName;
     EXPECT_EQ(keyboard->button(usCap("F1"))->text(), QStringLiteral("F1"));

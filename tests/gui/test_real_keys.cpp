@@ -2,6 +2,7 @@
 // keypad's quirks live: the keypad 5 arrives as Clear with Num Lock off, and
 // Shift+F10 arrives as a plain key press. xdotool presses the keys through the
 // server's own keyboard map. Skipped where Xvfb or xdotool is missing.
+#include "ProbeSupport.h"
 #include "TestSupport.h"
 
 #include <QDeadlineTimer>
@@ -56,17 +57,7 @@ protected:
     // The probe's next line that starts with this text (skipping others), or
     // an empty text when none comes in time.
     QString waitFor(const QString& start, int milliseconds = 5000) {
-        const QDeadlineTimer deadline(milliseconds);
-        while (!deadline.hasExpired()) {
-            while (m_probe.canReadLine()) {
-                const QString line = QString::fromUtf8(m_probe.readLine()).chopped(1);
-                m_seen << line;
-                if (line.startsWith(start))
-                    return line;
-            }
-            m_probe.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
-        }
-        return {};
+        return probe::waitForLine(m_probe, m_seen, start, milliseconds);
     }
     // After the keys, the box holds this text.
     void expectText(const QString& keys, const QString& text) {

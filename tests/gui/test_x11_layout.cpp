@@ -4,6 +4,7 @@
 // of real key presses (xdotool) under a layout other than US. The server is
 // Xorg with the dummy driver (XServer.h); skipped with the reason where it
 // cannot start, or where setxkbmap or xdotool is missing.
+#include "ProbeSupport.h"
 #include "TestSupport.h"
 #include "XServer.h"
 
@@ -61,17 +62,7 @@ protected:
     // The probe's next line that starts with this text (skipping others), or
     // an empty text when none comes in time.
     QString waitFor(const QString& start, int milliseconds = 5000) {
-        const QDeadlineTimer deadline(milliseconds);
-        while (!deadline.hasExpired()) {
-            while (m_probe.canReadLine()) {
-                const QString line = QString::fromUtf8(m_probe.readLine()).chopped(1);
-                m_seen << line;
-                if (line.startsWith(start))
-                    return line;
-            }
-            m_probe.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
-        }
-        return {};
+        return probe::waitForLine(m_probe, m_seen, start, milliseconds);
     }
     // The probe reports this layout, at once or after the changes still on their way.
     void expectLayout(const QString& layout) {

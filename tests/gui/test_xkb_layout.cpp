@@ -86,7 +86,8 @@ TEST_F(XkbLayoutTest, PlacesTypeWhatTheirLabelsSay) {
         const layouts::LayoutKey key = compiled(c.layout, c.group).keys[place];
         EXPECT_EQ(key.character, c.character) << c.layout << " group " << c.group << " " << c.place;
         EXPECT_EQ(key.dead, c.dead) << c.layout << " group " << c.group << " " << c.place;
-        EXPECT_EQ(key.shifted, c.shifted) << c.layout << " group " << c.group << " " << c.place << " with Shift";
+        EXPECT_EQ(key.shifted, c.shifted)
+            << c.layout << " group " << c.group << " " << c.place << " with Shift";
     }
 }
 
@@ -142,7 +143,8 @@ TEST(XkbLayout, theKeymapFilesTypeWhatTheEnginesTableAssumes) {
         const layouts::PlayerLayout xkb = compiled(it.key().toLatin1().constData(), 0);
         EXPECT_EQ(xkb.name, it.value().name);
         for (int place = 0; place < layouts::kPlaceCount; ++place)
-            EXPECT_EQ(xkb.keys[place], it.value().keys[place]) << it.key().toStdString() << " " << kKeyPlaces[place].xkbName;
+            EXPECT_EQ(xkb.keys[place], it.value().keys[place])
+                << it.key().toStdString() << " " << kKeyPlaces[place].xkbName;
     }
 }
 

@@ -3,25 +3,18 @@
 // window once it is on screen ("window <id>"), each text the box takes
 // ("text <text>"), each menu that opens ("menu <object name>"). It ends when
 // its standard input closes, or after two minutes at most.
+#include "ProbeSupport.h"
 #include "gui/widgets/KeyBox.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <cstdio>
-
-#include <unistd.h>
-
 namespace {
 
-void report(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
+using talvane::probe::report;
 
 class MenuWatch : public QObject {
 protected:
@@ -49,21 +42,5 @@ int main(int argc, char** argv) {
     window.show();
     window.activateWindow();
     box->setFocus();
-    QTimer exposed;
-    QObject::connect(&exposed, &QTimer::timeout, [&] {
-        if (!window.windowHandle()->isExposed())
-            return;
-        exposed.stop();
-        report(QStringLiteral("window %1").arg(window.winId()));
-    });
-    exposed.start(10);
-
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
-        char byte = 0;
-        if (read(STDIN_FILENO, &byte, 1) <= 0)
-            app.quit();
-    });
-    QTimer::singleShot(120000, &app, &QApplication::quit);
-    return app.exec();
+    return talvane::probe::run(app, window);
 }

@@ -9,33 +9,26 @@
 // --language 2"): each text the box takes ("text WORLD_47"), and the captions of the
 // caps a US keyboard labels Y, Z and [ after each change ("caps Z Y Ü"). It ends
 // when its standard input closes, or after two minutes at most.
+#include "ProbeSupport.h"
+#include "core/keyboard/KeyboardLayout.h"
 #include "core/layouts/KeyPlaces.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/PlayerKeyboard.h"
 #include "gui/widgets/KeyBox.h"
-#include "core/keyboard/KeyboardLayout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QSocketNotifier>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
-
-#include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
 using namespace talvane;
 
-void report(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
+using talvane::probe::report;
 
 QString describe(const layouts::PlayerLayout& layout) {
     QString line = QStringLiteral("layout");
@@ -63,7 +56,8 @@ protected:
 // The engines and the game's language the arguments name.
 layouts::Keyboard engines(const QStringList& arguments) {
     layouts::Keyboard keyboard;
-    const QStringList names = arguments.value(arguments.indexOf(QStringLiteral("--engines")) + 1).split(QLatin1Char(','));
+    const QStringList names =
+        arguments.value(arguments.indexOf(QStringLiteral("--engines")) + 1).split(QLatin1Char(','));
     const struct {
         const char* name;
         game::EngineBuild build;
@@ -94,13 +88,15 @@ int main(int argc, char** argv) {
     auto* box = new KeyBox(&window);
     box->setKeyMap(&keys);
     (new QVBoxLayout(&window))->addWidget(box);
-    QObject::connect(box, &QLineEdit::textChanged, [](const QString& text) { report(QStringLiteral("text ") + text); });
+    QObject::connect(box, &QLineEdit::textChanged,
+                     [](const QString& text) { report(QStringLiteral("text ") + text); });
     KeyboardWindow caps;
     caps.setKeyMap(&keys);
     const auto reportCaps = [&caps] {
         QString line = QStringLiteral("caps");
         for (const char* us : {"y", "z", "["})
-            line += QLatin1Char(' ') + caps.button(keyboard::keyboardKeyIndex(QString::fromLatin1(us)))->text();
+            line +=
+                QLatin1Char(' ') + caps.button(keyboard::keyboardKeyIndex(QString::fromLatin1(us)))->text();
         report(line);
     };
 
@@ -118,24 +114,9 @@ int main(int argc, char** argv) {
     window.show();
     window.activateWindow();
     box->setFocus();
-    QTimer exposed;
-    QObject::connect(&exposed, &QTimer::timeout, [&] {
-        if (!window.windowHandle()->isExposed())
-            return;
-        exposed.stop();
-        report(QStringLiteral("window %1").arg(window.winId()));
+    return probe::run(app, window, [&] {
         // Again, for a test that waited for the window and skipped what came before.
         report(describe(keyboard.layout()));
         reportCaps();
     });
-    exposed.start(10);
-
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
-        char byte = 0;
-        if (read(STDIN_FILENO, &byte, 1) <= 0)
-            app.quit();
-    });
-    QTimer::singleShot(120000, &app, &QApplication::quit);
-    return app.exec();
 }

@@ -113,7 +113,8 @@ game::ConfigVersion configVersionFor(const std::optional<QString>& gameFolder,
         return {};
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(*gameFolder)));
     const game::EngineBuilds builds = game::buildsIn(folder, roots);
-    game::ConfigVersion version = game::lastWrittenConfigVersion(game::foldersSearched(folder, builds, roots));
+    game::ConfigVersion version =
+        game::lastWrittenConfigVersion(game::foldersSearched(folder, builds, roots));
     version.builds = builds;
     return version;
 }

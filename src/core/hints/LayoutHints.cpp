@@ -10,8 +10,9 @@ using layouts::EngineBuild;
 using layouts::PlaceName;
 
 console::Engine engineOf(EngineBuild build) {
-    return build == EngineBuild::OriginalWindows || build == EngineBuild::OriginalLinux ? console::Engine::Original
-                                                                                       : console::Engine::Iortcw;
+    return build == EngineBuild::OriginalWindows || build == EngineBuild::OriginalLinux
+               ? console::Engine::Original
+               : console::Engine::Iortcw;
 }
 
 QString keyCalled(const layouts::PlayerLayout& layout, int place) {

@@ -13,8 +13,9 @@
 namespace talvane::hints {
 
 struct LayoutHint {
-    QStringList lines;  // one per engine build whose key differs from what the player meant
-    QString suggestion; // the name that binds the meant key in every engine that may run; empty when none does
+    QStringList lines; // one per engine build whose key differs from what the player meant
+    QString
+        suggestion; // the name that binds the meant key in every engine that may run; empty when none does
 };
 
 // For a box whose text the engines read without a problem, or that holds one

@@ -57,9 +57,8 @@ CapWrite capWrite(int cap, const layouts::KeyMap& keys) {
     const layouts::PlaceWrite write = layouts::placeWrite(place, keys.keyboard());
     if (write.name.isEmpty())
         return {{}, false, write.whyNothing};
-    const bool iortcwOnly =
-        !console::readWord(write.name, console::Engine::Original).bindsAKey() &&
-        console::readWord(write.name, console::Engine::Iortcw).bindsAKey();
+    const bool iortcwOnly = !console::readWord(write.name, console::Engine::Original).bindsAKey() &&
+                            console::readWord(write.name, console::Engine::Iortcw).bindsAKey();
     return {write.name, iortcwOnly, {}};
 }
 

@@ -13,7 +13,7 @@ using console::Engine;
 
 Engine engineOf(EngineBuild build) {
     return build == EngineBuild::OriginalWindows || build == EngineBuild::OriginalLinux ? Engine::Original
-                                                                                       : Engine::Iortcw;
+                                                                                        : Engine::Iortcw;
 }
 
 // The places of the top row's digits, which iortcw always names by their digit.
@@ -69,9 +69,9 @@ constexpr TableEntry kGermanTable[] = {
 };
 
 constexpr TableEntry kFrenchTable[] = {
-    {"AE11", ')'}, {"AD01", 'a'}, {"AD02", 'z'}, {"AD11", '^'}, {"AD12", '$'}, {"AC01", 'q'},
-    {"AC10", 'm'}, {"AC11", '%'}, {"BKSL", '*'}, {"AB01", 'w'}, {"AB07", ','}, {"AB08", ';'},
-    {"AB09", ':'}, {"AB10", '!'}, {"LSGT", '<'},
+    {"AE11", ')'}, {"AD01", 'a'}, {"AD02", 'z'}, {"AD11", '^'}, {"AD12", '$'},
+    {"AC01", 'q'}, {"AC10", 'm'}, {"AC11", '%'}, {"BKSL", '*'}, {"AB01", 'w'},
+    {"AB07", ','}, {"AB08", ';'}, {"AB09", ':'}, {"AB10", '!'}, {"LSGT", '<'},
 };
 
 PlaceName originalOnWindows(int place, int gameLanguage) {
@@ -235,10 +235,11 @@ PlaceWrite placeWrite(int place, const Keyboard& keyboard) {
                     QStringLiteral("This key %1: a binding on it never runs.")
                         .arg(console::whatItOpens(reading.why))};
     }
-    return {{},
-            QStringLiteral("With your %1 keyboard, this key reaches the game as no key at all, so nothing can "
-                           "be bound to it.")
-                .arg(keyboard.layout.name)};
+    return {
+        {},
+        QStringLiteral("With your %1 keyboard, this key reaches the game as no key at all, so nothing can "
+                       "be bound to it.")
+            .arg(keyboard.layout.name)};
 }
 
 namespace {
@@ -297,4 +298,3 @@ int KeyMap::placeOfName(EngineBuild build, const QString& name) const {
 }
 
 } // namespace talvane::layouts
-

@@ -1,7 +1,7 @@
 #include "KeyBox.h"
 
-#include "PlainText.h"
 #include "KeyBoxAccessible.h"
+#include "PlainText.h"
 #include "ProblemMark.h"
 #include "core/keyboard/KeyEntry.h"
 #include "gui/PlayerKeyboard.h"

@@ -41,36 +41,83 @@ TEST(LayoutHints, whereANameLandsAgainstTheKeyMeant) {
         QStringList lines;
         const char* suggestion;
     } cases[] = {
-        {"German keys, English original on Windows", german, EngineBuild::OriginalWindows, 0, "z",
-         {"With your German keyboard, the original game (1.4) runs z on the key labelled Y. Use y for your Z key."},
+        {"German keys, English original on Windows",
+         german,
+         EngineBuild::OriginalWindows,
+         0,
+         "z",
+         {"With your German keyboard, the original game (1.4) runs z on the key labelled Y. Use y for your Z "
+          "key."},
          "y"},
-        {"the German original agrees with the keyboard", german, EngineBuild::OriginalWindows, 2, "z", {}, ""},
-        {"iortcw goes by the character", german, EngineBuild::IortcwLinux, 0, "z", {}, ""},
-        {"engines that disagree get no one-click fix", german, windows, 0, "z",
-         {"With your German keyboard, the original game (1.4) runs z on the key labelled Y. Use y for your Z key."},
+        {"the German original agrees with the keyboard",
+         german,
+         EngineBuild::OriginalWindows,
+         2,
+         "z",
+         {},
          ""},
-        {"a character on no key", german, EngineBuild::IortcwLinux, 0, "[",
-         {"With your German keyboard, no key sends [ to iortcw."}, ""},
-        {"a character the game cannot read", german, EngineBuild::IortcwLinux, 0, "ü",
-         {"With your German keyboard, iortcw calls your Ü key WORLD_47."}, "WORLD_47"},
-        {"what the other engine calls a WORLD key", german, EngineBuild::IortcwLinux | EngineBuild::OriginalLinux, 0,
-         "WORLD_47", {"With your German keyboard, the original game (1.4) calls your Ü key 0xfc."}, ""},
-        {"AZERTY, English original", french, EngineBuild::OriginalWindows, 0, "a",
-         {"With your French keyboard, the original game (1.4) runs a on the key labelled Q. Use q for your A key."},
+        {"iortcw goes by the character", german, EngineBuild::IortcwLinux, 0, "z", {}, ""},
+        {"engines that disagree get no one-click fix",
+         german,
+         windows,
+         0,
+         "z",
+         {"With your German keyboard, the original game (1.4) runs z on the key labelled Y. Use y for your Z "
+          "key."},
+         ""},
+        {"a character on no key",
+         german,
+         EngineBuild::IortcwLinux,
+         0,
+         "[",
+         {"With your German keyboard, no key sends [ to iortcw."},
+         ""},
+        {"a character the game cannot read",
+         german,
+         EngineBuild::IortcwLinux,
+         0,
+         "ü",
+         {"With your German keyboard, iortcw calls your Ü key WORLD_47."},
+         "WORLD_47"},
+        {"what the other engine calls a WORLD key",
+         german,
+         EngineBuild::IortcwLinux | EngineBuild::OriginalLinux,
+         0,
+         "WORLD_47",
+         {"With your German keyboard, the original game (1.4) calls your Ü key 0xfc."},
+         ""},
+        {"AZERTY, English original",
+         french,
+         EngineBuild::OriginalWindows,
+         0,
+         "a",
+         {"With your French keyboard, the original game (1.4) runs a on the key labelled Q. Use q for your A "
+          "key."},
          "q"},
         {"AZERTY digits are the top row's", french, EngineBuild::IortcwWindows, 0, "1", {}, ""},
-        {"Russian letters under iortcw on X11", russian, EngineBuild::IortcwLinux, 0, "q",
-         {"With your Russian keyboard, no key sends q to iortcw. Use WORLD_20 for your Й key."}, "WORLD_20"},
+        {"Russian letters under iortcw on X11",
+         russian,
+         EngineBuild::IortcwLinux,
+         0,
+         "q",
+         {"With your Russian keyboard, no key sends q to iortcw. Use WORLD_20 for your Й key."},
+         "WORLD_20"},
         {"Russian letters under iortcw on Windows", russian, EngineBuild::IortcwWindows, 0, "q", {}, ""},
-        {"a German game on a US keyboard", namedUs, EngineBuild::OriginalWindows, 2, "z",
-         {"With your English (US) keyboard, the original game (1.4) runs z on the key labelled Y. Use y for your "
+        {"a German game on a US keyboard",
+         namedUs,
+         EngineBuild::OriginalWindows,
+         2,
+         "z",
+         {"With your English (US) keyboard, the original game (1.4) runs z on the key labelled Y. Use y for "
+          "your "
           "Z key."},
          "y"},
         {"a US keyboard and the English game", namedUs, windows | EngineBuild::OriginalLinux, 0, "z", {}, ""},
         {"keys outside the main block", german, EngineBuild::OriginalWindows, 0, "F5", {}, ""},
     };
     for (const Case& c : cases) {
-        const hints::LayoutHint hint = hints::layoutHint(QString::fromUtf8(c.text), keyMap(c.layout, c.builds, c.language));
+        const hints::LayoutHint hint =
+            hints::layoutHint(QString::fromUtf8(c.text), keyMap(c.layout, c.builds, c.language));
         EXPECT_EQ(hint.lines, c.lines) << c.what;
         EXPECT_EQ(hint.suggestion, QString::fromUtf8(c.suggestion)) << c.what;
     }
@@ -80,7 +127,8 @@ TEST(LayoutHints, anUnknownLayoutClaimsNothing) {
     layouts::PlayerLayout unnamed = fixtureLayout("de");
     unnamed.name.clear();
     for (const char* text : {"z", "ü", "[", "WORLD_47"})
-        EXPECT_TRUE(hints::layoutHint(QString::fromUtf8(text), keyMap(unnamed, EngineBuild::OriginalWindows)).lines.isEmpty())
+        EXPECT_TRUE(hints::layoutHint(QString::fromUtf8(text), keyMap(unnamed, EngineBuild::OriginalWindows))
+                        .lines.isEmpty())
             << text;
 }
 
@@ -94,7 +142,8 @@ TEST(LayoutHints, boxHintsMarkTheBoxAndOfferTheFix) {
     EXPECT_TRUE(all[0].isProblem());
     EXPECT_EQ(all[0].suggestion, QStringLiteral("y"));
     EXPECT_TRUE(all[1].problems.first().contains(QStringLiteral("Save will refuse it")));
-    EXPECT_EQ(all[1].lines.last(), QStringLiteral("With your German keyboard, the original game (1.4) calls your Ü key [."));
+    EXPECT_EQ(all[1].lines.last(),
+              QStringLiteral("With your German keyboard, the original game (1.4) calls your Ü key [."));
     EXPECT_EQ(all[1].suggestion, QStringLiteral("["));
     EXPECT_EQ(all[2].suggestion, QStringLiteral("q"));
     EXPECT_FALSE(all[2].lines.join('\n').contains(QStringLiteral("keyboard"))) << all[2].lines.join('\n');

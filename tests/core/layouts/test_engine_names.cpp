@@ -40,7 +40,8 @@ TEST(EngineNames, everyCellOfTheTable) {
         const PlayerLayout& layout = fixture().layouts[row.layout];
         const int place = placeOfXkbName(row.place.toLatin1().constData());
         ASSERT_GE(place, 0) << row.place.toStdString();
-        EXPECT_EQ(placeLabel(layout, place), row.label) << row.layout.toStdString() << " " << row.place.toStdString();
+        EXPECT_EQ(placeLabel(layout, place), row.label)
+            << row.layout.toStdString() << " " << row.place.toStdString();
         const struct {
             EngineBuild build;
             int language;
@@ -93,7 +94,8 @@ TEST(EngineNames, theItalianAndSpanishTablesAreNotClaimed) {
     for (const int language : {3, 4})
         EXPECT_EQ(nameAt(EngineBuild::OriginalWindows, 5, us, language).kind, PlaceName::Kind::Unknown);
     // Any other value keeps the US table, as the engine does.
-    EXPECT_EQ(shown(nameAt(EngineBuild::OriginalWindows, placeOfXkbName("AD06"), us, 7)), QStringLiteral("y"));
+    EXPECT_EQ(shown(nameAt(EngineBuild::OriginalWindows, placeOfXkbName("AD06"), us, 7)),
+              QStringLiteral("y"));
 }
 
 TEST(EngineNames, whereANameBindsAndWhichKeyACharacterIs) {
@@ -103,9 +105,11 @@ TEST(EngineNames, whereANameBindsAndWhichKeyACharacterIs) {
     EXPECT_EQ(placeOfName(EngineBuild::OriginalWindows, QStringLiteral("z"), german), yLabelled);
     EXPECT_EQ(placeOfName(EngineBuild::IortcwLinux, QStringLiteral("z"), german), zLabelled);
     EXPECT_EQ(placeOfName(EngineBuild::IortcwLinux, QStringLiteral("Z"), german), zLabelled);
-    EXPECT_EQ(placeOfName(EngineBuild::IortcwLinux, QStringLiteral("WORLD_47"), german), placeOfXkbName("AD11"));
+    EXPECT_EQ(placeOfName(EngineBuild::IortcwLinux, QStringLiteral("WORLD_47"), german),
+              placeOfXkbName("AD11"));
     EXPECT_EQ(placeOfName(EngineBuild::IortcwLinux, QStringLiteral("["), german), -1);
-    EXPECT_EQ(placeOfName(EngineBuild::OriginalWindows, QStringLiteral("SEMICOLON"), german), placeOfXkbName("AC10"));
+    EXPECT_EQ(placeOfName(EngineBuild::OriginalWindows, QStringLiteral("SEMICOLON"), german),
+              placeOfXkbName("AC10"));
     EXPECT_EQ(placeOfCharacter(german.layout, U'z'), zLabelled);
     EXPECT_EQ(placeOfCharacter(german.layout, U'Ü'), placeOfXkbName("AD11"));
     EXPECT_EQ(placeOfCharacter(german.layout, U'['), -1);
@@ -138,8 +142,9 @@ TEST(EngineNames, aPressedKeyWritesTheNameOfTheFoldersEngine) {
     keyboard.builds = EngineBuild::IortcwLinux;
     const PlaceWrite acute = placeWrite(placeOfXkbName("AE12"), keyboard);
     EXPECT_TRUE(acute.name.isEmpty());
-    EXPECT_EQ(acute.whyNothing, QStringLiteral("With your German keyboard, this key reaches the game as no key "
-                                               "at all, so nothing can be bound to it."));
+    EXPECT_EQ(acute.whyNothing,
+              QStringLiteral("With your German keyboard, this key reaches the game as no key "
+                             "at all, so nothing can be bound to it."));
     keyboard.builds = EngineBuild::OriginalWindows;
     EXPECT_EQ(placeWrite(0, keyboard).whyNothing,
               QStringLiteral("This key opens the game's console: a binding on it never runs."));
