@@ -74,6 +74,7 @@ MainWindow* Program::loadMainWindow() {
     if (!m_main.get()) {
         // Every load starts afresh: no key, folder or binding of an earlier load is left.
         m_mainModel = new MainWindowModel(this);
+        m_marksFollowLayout = false;
         m_main.load(*m_mainModel);
         MainWindow* main = m_main.get();
         connect(main, &MainWindow::closed, this, [this, main] { releaseMainWindow(main); });
@@ -86,9 +87,14 @@ MainWindow* Program::loadMainWindow() {
         });
         // Another layout, or other engines for the folder: the keyboard shows the keys anew.
         connect(m_mainModel, &MainWindowModel::keyMapChanged, this, [this] {
+            // Marks go by the layout only where it is known and differs from US;
+            // elsewhere they keep every key named since the window opened.
+            const bool followed =
+                std::exchange(m_marksFollowLayout, keyboard::followsLayout(m_mainModel->keyMap()));
             if (KeyboardWindow* keyboard = m_keyboard.get()) {
                 keyboard->showKeyMap();
-                markBoxKeys(keyboard, true);
+                if (followed || m_marksFollowLayout)
+                    markBoxKeys(keyboard, true);
             }
         });
         connect(main, &MainWindow::gameFolderWanted, this, &Program::showFolderDialog);

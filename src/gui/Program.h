@@ -80,6 +80,7 @@ private:
 
     WindowSlot<MainWindow> m_main;
     MainWindowModel* m_mainModel = nullptr; // the loaded main window's; a child of this object
+    bool m_marksFollowLayout = false;       // the keyboard's marks go by the player's layout
     WindowSlot<FolderDialog> m_folderDialog;
     WindowSlot<HelpWindow> m_help;
     WindowSlot<AboutBox> m_about;
