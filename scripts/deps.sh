@@ -5,11 +5,9 @@
 set -euo pipefail
 
 # xvfb and xdotool: for the test that presses real keys through an X server.
-# libxkbcommon: the player's layout on X11; xkb-data: the keymap files its tests compile.
-# Xorg with the dummy driver and setxkbmap: an X server whose layout a test can switch.
+# libxkbcommon: the player's layout on X11 (the tests' own packages come from scripts/test.sh).
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
-          xvfb xdotool libxkbcommon-dev libxkbcommon-x11-dev xkb-data xserver-xorg-core xserver-xorg-video-dummy
-          x11-xkb-utils libx11-dev "$@")
+          xvfb xdotool libxkbcommon-dev libxkbcommon-x11-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

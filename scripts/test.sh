@@ -4,7 +4,9 @@
 # targets for a fixed count of runs over their seed corpus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+# xkb-data: the keymap files the layout tests compile; Xorg with the dummy driver, setxkbmap and
+# libx11 (an XKB group lock): an X server whose layout a test can switch (Xvfb keeps its US keymap).
+scripts/deps.sh xkb-data xserver-xorg-core xserver-xorg-video-dummy x11-xkb-utils libx11-dev
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DTALVANE_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target fuzz_profile fuzz_registry fuzz_steam fuzz_config
