@@ -1,7 +1,5 @@
 #include "PlayerKeyboardSystem.h"
 
-#include "core/layouts/KeyPlaces.h"
-
 // Where the layout cannot be read: the US layout, claiming nothing.
 namespace talvane {
 
@@ -9,9 +7,9 @@ std::unique_ptr<PlayerKeyboard::System> systemKeyboard(std::function<void()>) {
     return nullptr;
 }
 
-// X11 numbers keys by the evdev code plus 8.
-int placeOfNativeScanCode(quint32 nativeScanCode) {
-    return layouts::placeOfCode(int(nativeScanCode) - 8);
+// Nor is it known how this platform numbers its keys.
+int placeOfNativeScanCode(quint32) {
+    return -1;
 }
 
 } // namespace talvane

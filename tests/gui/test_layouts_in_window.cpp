@@ -65,9 +65,9 @@ protected:
         QApplication::setActiveWindow(m_main);
         QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
     }
-    // A key pressed as the platform delivers it: the key, its place and what it types.
+    // A key pressed as the platform delivers it (the key, its place and what
+    // it types) into a box that has the focus, as a click gives it.
     void press(int index, Qt::Key key, const char* place, const QString& text) {
-        clickBox(index);
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, nativeScanCode(place), 0, 0, text);
         QApplication::sendEvent(box(index), &down);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, nativeScanCode(place), 0, 0, text);
@@ -105,6 +105,7 @@ TEST_F(LayoutsInWindowTest, APressedKeyTheGameCannotReadWritesTheNameOfTheFolder
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written.toStdString());
         startWith(c.layout, c.programs, c.language);
+        clickBox(kPathCleared);
         press(kPathCleared, c.key, c.place, c.text);
         EXPECT_EQ(box(kPathCleared)->text(), c.written);
         unloadAll();
@@ -117,7 +118,8 @@ TEST_F(LayoutsInWindowTest, APressedKeyTheGameCannotReadWritesTheNameOfTheFolder
 
 TEST_F(LayoutsInWindowTest, AKeyNoEngineCanBindWritesNothingAndSaysWhy) {
     startWith("de", {"iowolfmp.x86_64"});
-    box(kPathCleared)->assign(QStringLiteral("F5"));
+    clickBox(kPathCleared);
+    QTest::keyClick(box(kPathCleared), Qt::Key_F5);
     press(kPathCleared, Qt::Key_Dead_Acute, "AE12", QString());
     EXPECT_EQ(box(kPathCleared)->text(), QStringLiteral("F5"));
     EXPECT_EQ(
@@ -141,12 +143,13 @@ TEST_F(LayoutsInWindowTest, TheHintNamesTheKeyAndTheFixIsOneClickAway) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().value(0)->text(), QStringLiteral("Use y"));
-    menu->actions().value(0)->trigger();
+    QTest::keyClick(menu, Qt::Key_Return); // opened from the badge, the fix is the active entry
     EXPECT_EQ(typed->text(), QStringLiteral("y"));
     EXPECT_FALSE(typed->showsProblem());
 
     // A hint never changes what Save writes: a box left at z is written as z.
-    box(kEnemyWeak)->assign(QStringLiteral("z"));
+    clickBox(kEnemyWeak);
+    QTest::keyClicks(box(kEnemyWeak), QStringLiteral("z"));
     QTest::mouseClick(m_main->findChild<QPushButton*>(QStringLiteral("saveButton")), Qt::LeftButton);
     const QByteArray script = readBytes(mainFolder() + QStringLiteral("/Kestrune.cfg"));
     EXPECT_TRUE(script.contains("Bind y \"vsay_team PathCleared\"")) << script.constData();
@@ -187,7 +190,8 @@ TEST_F(LayoutsInWindowTest, TheKeyboardShowsThePlayersKeysAndWritesTheEnginesNam
 
 TEST_F(LayoutsInWindowTest, OnAzertyANameMarksTheKeyItBinds) {
     startWith("fr", {"iowolfmp.x86_64"});
-    box(kPathCleared)->assign(QStringLiteral("a"));
+    clickBox(kPathCleared);
+    QTest::keyClicks(box(kPathCleared), QStringLiteral("a"));
     KeyboardWindow* keyboard = openKeyboard();
     ASSERT_NE(keyboard, nullptr);
     EXPECT_TRUE(keyboard->isMarked(usCap("q"))) << "the key labelled A stands where a US keyboard has Q";

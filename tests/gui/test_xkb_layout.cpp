@@ -129,10 +129,6 @@ TEST(PlayerKeyboardOffX11, IsTheUsLayoutUnnamedButPlacesKeys) {
     EXPECT_EQ(placeOfKeyEvent(event), placeOfXkbName("AD06"));
 }
 
-} // namespace
-
-namespace {
-
 // The layouts the engines' table is checked with are the ones the keymap files give.
 TEST(XkbLayout, theKeymapFilesTypeWhatTheEnginesTableAssumes) {
     if (!haveKeymapFiles())

@@ -7,13 +7,8 @@ namespace talvane::hints {
 namespace {
 
 using layouts::EngineBuild;
+using layouts::engineOf;
 using layouts::PlaceName;
-
-console::Engine engineOf(EngineBuild build) {
-    return build == EngineBuild::OriginalWindows || build == EngineBuild::OriginalLinux
-               ? console::Engine::Original
-               : console::Engine::Iortcw;
-}
 
 QString keyCalled(const layouts::PlayerLayout& layout, int place) {
     const QString label = layouts::placeLabel(layout, place);

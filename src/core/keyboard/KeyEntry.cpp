@@ -61,13 +61,6 @@ constexpr SilentCap kSilentCaps[] = {
     {"Backquote", "This key", console::NeverRuns::ConsoleKey},
 };
 
-// A name only iortcw's table has.
-bool isIortcwOnly(const char* name) {
-    const QString word = QString::fromLatin1(name);
-    return !console::readWord(word, console::Engine::Original).bindsAKey() &&
-           console::readWord(word, console::Engine::Iortcw).bindsAKey();
-}
-
 // The name a cap's click writes, with no regard to whether it writes at all.
 CapWrite capName(int key) {
     const KeyboardKey& cap = kKeyboardKeys[key];
@@ -75,7 +68,7 @@ CapWrite capName(int key) {
         return {QString::fromLatin1(cap.name), false, {}};
     for (const UnnamedCap& unnamed : kUnnamedCaps)
         if (spokenName(cap) == QLatin1StringView(unnamed.spoken))
-            return {QString::fromLatin1(unnamed.name), isIortcwOnly(unnamed.name), {}};
+            return {QString::fromLatin1(unnamed.name), isIortcwOnly(QString::fromLatin1(unnamed.name)), {}};
     return {};
 }
 
@@ -152,6 +145,11 @@ const std::array<MenuKeyName, 10> kMenuKeyNames = {{
     {kCtrl, "Ctrl key"},
     {kAlt, "Alt key"},
 }};
+
+bool isIortcwOnly(const QString& name) {
+    return !console::readWord(name, console::Engine::Original).bindsAKey() &&
+           console::readWord(name, console::Engine::Iortcw).bindsAKey();
+}
 
 QString pressedKeyName(int qtKey, bool fromKeypad) {
     for (const PressedKey& key : kPressedKeys) {

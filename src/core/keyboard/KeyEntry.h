@@ -24,6 +24,9 @@ struct CapWrite {
 };
 CapWrite capWrite(int key); // index into kKeyboardKeys
 
+// A name only iortcw's table has; the original game refuses it.
+bool isIortcwOnly(const QString& name);
+
 // The names no key press gives, with the labels a box's menu shows for them.
 struct MenuKeyName {
     const char* name;

@@ -1,6 +1,5 @@
 #include "core/keyboard/LayoutCaps.h"
 
-#include "core/console/KeyWords.h"
 #include "core/keyboard/KeyboardLayout.h"
 
 #include <array>
@@ -57,9 +56,7 @@ CapWrite capWrite(int cap, const layouts::KeyMap& keys) {
     const layouts::PlaceWrite write = layouts::placeWrite(place, keys.keyboard());
     if (write.name.isEmpty())
         return {{}, false, write.whyNothing};
-    const bool iortcwOnly = !console::readWord(write.name, console::Engine::Original).bindsAKey() &&
-                            console::readWord(write.name, console::Engine::Iortcw).bindsAKey();
-    return {write.name, iortcwOnly, {}};
+    return {write.name, isIortcwOnly(write.name), {}};
 }
 
 int capOfName(const QString& name, const layouts::KeyMap& keys) {

@@ -1,7 +1,5 @@
 #include "core/layouts/EngineNames.h"
 
-#include "core/console/KeyWords.h"
-
 #include <QHash>
 #include <QOperatingSystemVersion>
 
@@ -10,11 +8,6 @@ namespace talvane::layouts {
 namespace {
 
 using console::Engine;
-
-Engine engineOf(EngineBuild build) {
-    return build == EngineBuild::OriginalWindows || build == EngineBuild::OriginalLinux ? Engine::Original
-                                                                                        : Engine::Iortcw;
-}
 
 // The places of the top row's digits, which iortcw always names by their digit.
 bool isDigitPlace(int place) {
@@ -141,8 +134,12 @@ PlaceName iortcwOnWindows(int place, const LayoutKey& key) {
     return iortcwName(place, c);
 }
 
+bool onWindows() {
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+}
+
 QList<EngineBuild> systemOrder() {
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+    if (onWindows())
         return {EngineBuild::IortcwWindows, EngineBuild::IortcwLinux, EngineBuild::OriginalWindows,
                 EngineBuild::OriginalLinux};
     return {EngineBuild::IortcwLinux, EngineBuild::IortcwWindows, EngineBuild::OriginalLinux,
@@ -150,6 +147,11 @@ QList<EngineBuild> systemOrder() {
 }
 
 } // namespace
+
+Engine engineOf(EngineBuild build) {
+    return build == EngineBuild::OriginalWindows || build == EngineBuild::OriginalLinux ? Engine::Original
+                                                                                        : Engine::Iortcw;
+}
 
 PlaceName nameAt(EngineBuild build, int place, const PlayerLayout& layout, int gameLanguage) {
     if (place < 0 || place >= kPlaceCount)
@@ -169,14 +171,13 @@ PlaceName nameAt(EngineBuild build, int place, const PlayerLayout& layout, int g
 }
 
 QList<EngineBuild> Keyboard::buildsInOrder() const {
+    // Without a game folder: both engines, as built for this system.
+    const game::EngineBuilds running =
+        builds        ? builds
+        : onWindows() ? game::EngineBuilds(EngineBuild::IortcwWindows | EngineBuild::OriginalWindows)
+                      : game::EngineBuilds(EngineBuild::IortcwLinux | EngineBuild::OriginalLinux);
     QList<EngineBuild> order = systemOrder();
-    if (!builds) {
-        // Without a game folder: both engines, as built for this system.
-        order.remove(1);
-        order.remove(2);
-        return order;
-    }
-    order.removeIf([this](EngineBuild build) { return !builds.testFlag(build); });
+    order.removeIf([running](EngineBuild build) { return !running.testFlag(build); });
     return order;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/console/KeyWords.h"
 #include "core/game/EngineFolders.h"
 #include "core/layouts/PlayerLayout.h"
 
@@ -19,6 +20,9 @@
 namespace talvane::layouts {
 
 using game::EngineBuild;
+
+// The engine a build is of: its names and how its console reads them.
+console::Engine engineOf(EngineBuild build);
 
 // The original game's cl_language values that pick a key table.
 inline constexpr int kEnglish = 0;

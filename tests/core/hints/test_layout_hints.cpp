@@ -3,6 +3,7 @@
 // name that binds that key everywhere.
 #include "LayoutFixture.h"
 #include "TestSupport.h"
+#include "core/commands/Catalogue.h"
 #include "core/hints/BoxHints.h"
 #include "core/hints/LayoutHints.h"
 
@@ -133,23 +134,27 @@ TEST(LayoutHints, anUnknownLayoutClaimsNothing) {
 }
 
 TEST(LayoutHints, boxHintsMarkTheBoxAndOfferTheFix) {
-    QStringList texts(39);
-    texts[0] = QStringLiteral("z");
-    texts[1] = QStringLiteral("ü");
-    texts[2] = QStringLiteral("Q"); // the console's own problem comes first
+    constexpr int kPathCleared = test::boxOf("Statements", "Path Cleared");
+    constexpr int kEnemyWeak = test::boxOf("Statements", "Enemy Weak!");
+    constexpr int kAllClear = test::boxOf("Statements", "All Clear");
+    QStringList texts(commands::kBoxCount);
+    texts[kPathCleared] = QStringLiteral("z");
+    texts[kEnemyWeak] = QStringLiteral("ü");
+    texts[kAllClear] = QStringLiteral("Q"); // the console's own problem comes first
     const layouts::KeyMap keys = keyMap(fixtureLayout("de"), EngineBuild::OriginalWindows);
     const QList<hints::BoxHints> all = hints::boxHints(texts, hints::BoundKeys(), keys);
-    EXPECT_TRUE(all[0].isProblem());
-    EXPECT_EQ(all[0].suggestion, QStringLiteral("y"));
-    EXPECT_TRUE(all[1].problems.first().contains(QStringLiteral("Save will refuse it")));
-    EXPECT_EQ(all[1].lines.last(),
+    EXPECT_TRUE(all[kPathCleared].isProblem());
+    EXPECT_EQ(all[kPathCleared].suggestion, QStringLiteral("y"));
+    EXPECT_TRUE(all[kEnemyWeak].problems.first().contains(QStringLiteral("Save will refuse it")));
+    EXPECT_EQ(all[kEnemyWeak].lines.last(),
               QStringLiteral("With your German keyboard, the original game (1.4) calls your Ü key [."));
-    EXPECT_EQ(all[1].suggestion, QStringLiteral("["));
-    EXPECT_EQ(all[2].suggestion, QStringLiteral("q"));
-    EXPECT_FALSE(all[2].lines.join('\n').contains(QStringLiteral("keyboard"))) << all[2].lines.join('\n');
+    EXPECT_EQ(all[kEnemyWeak].suggestion, QStringLiteral("["));
+    EXPECT_EQ(all[kAllClear].suggestion, QStringLiteral("q"));
+    EXPECT_FALSE(all[kAllClear].lines.join('\n').contains(QStringLiteral("keyboard")))
+        << all[kAllClear].lines.join('\n');
     // Without the key map, nothing of the layout.
-    EXPECT_TRUE(hints::boxHints(texts, hints::BoundKeys())[0].lines.isEmpty())
-        << hints::boxHints(texts, hints::BoundKeys())[0].lines.join('\n');
+    EXPECT_TRUE(hints::boxHints(texts, hints::BoundKeys())[kPathCleared].lines.isEmpty())
+        << hints::boxHints(texts, hints::BoundKeys())[kPathCleared].lines.join('\n');
 }
 
 } // namespace
