@@ -36,8 +36,9 @@ public:
     QList<console::Engine> engines() const;
 
     // Starts the engine: default binds, its home's config, then autoexec.cfg.
-    // Gives what it has bound after the start.
-    const KeyBindings& start(console::Engine engine);
+    // Gives what it has bound after the start. Without autoexec, what the
+    // config alone leaves bound: what the engine compares with to tell a change.
+    const KeyBindings& start(console::Engine engine, bool autoexec = true);
     // The player binds keys in the game's console during a match (a command
     // of "" unbinds); with rewrite, the game then writes its config, as it
     // does after any change of a binding and (iortcw) at quit.
@@ -45,6 +46,9 @@ public:
               bool rewrite = true);
 
     const KeyBindings& bound(console::Engine engine) const { return m_bound[int(engine)]; }
+    // Writes the config as the engine does: every binding after unbindall, under
+    // the name the file already has where the engine finds files in any letter case.
+    void writeConfig(console::Engine engine, const KeyBindings& bound);
     // The config the engine writes, in its home's main folder.
     QString configFile(console::Engine engine) const;
     // The key's name as the engine writes it into its config.

@@ -1,7 +1,10 @@
 #include "core/hints/KeysFromGame.h"
 
 #include "core/commands/Catalogue.h"
+#include "core/console/KeyWords.h"
 #include "core/keyboard/KeyboardLayout.h"
+
+#include <algorithm>
 
 namespace talvane::hints {
 
@@ -23,6 +26,15 @@ int boxSentBy(const QString& command) {
     return -1;
 }
 
+// A name Save writes as it stands and some engine reads as a key: a
+// hand-edited config may give any text in a key's place ("F9;quit", "a b").
+bool bindsAKey(const QString& name) {
+    const console::Verdict verdict = console::judge(name);
+    return verdict.kind == console::Verdict::Kind::Read && !verdict.blanks &&
+           std::any_of(console::kEngines.begin(), console::kEngines.end(),
+                       [&](console::Engine e) { return verdict.in(e).bindsAKey(); });
+}
+
 } // namespace
 
 QStringList keysFromGame(const game::Bindings& bindings) {
@@ -31,8 +43,11 @@ QStringList keysFromGame(const game::Bindings& bindings) {
         QString command = binding.command;
         command.replace(QLatin1Char('\t'), QLatin1Char(' '));
         const int box = boxSentBy(command);
-        if (box >= 0 && keys[box].isEmpty())
-            keys[box] = keyboard::markSpelling(binding.key);
+        if (box < 0 || !keys[box].isEmpty())
+            continue;
+        const QString name = keyboard::markSpelling(binding.key);
+        if (bindsAKey(name))
+            keys[box] = name;
     }
     return keys;
 }

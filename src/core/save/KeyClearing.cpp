@@ -7,6 +7,7 @@
 #include "core/save/BindScript.h"
 #include "platform/Files.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -44,6 +45,11 @@ bool sameKey(const QString& first, const QString& second, const QList<Engine>& e
     return false;
 }
 
+bool everyEngineKnows(const QString& word, const QList<Engine>& engines) {
+    return std::all_of(engines.begin(), engines.end(),
+                       [&](Engine e) { return console::gameKey(word, e).has_value(); });
+}
+
 // What a config binds a key to, the key as the engine reads a word; nothing when it is not bound.
 std::optional<QString> boundTo(const QString& word, const EngineConfig& config) {
     const std::optional<int> key = console::gameKey(word, config.engine);
@@ -54,16 +60,6 @@ std::optional<QString> boundTo(const QString& word, const EngineConfig& config) 
         if (console::gameKey(binding.key, config.engine) == key)
             command = binding.command;
     return command;
-}
-
-// Whether a home's config binds the key to something other than the script's command.
-bool reboundIn(const QString& home, const RememberedKey& key, const QList<EngineConfig>& engines) {
-    for (const EngineConfig& engine : engines)
-        if (engine.homeMain == home)
-            if (const std::optional<QString> bound = boundTo(key.word, engine);
-                bound && *bound != key.command)
-                return true;
-    return false;
 }
 
 // A binding the script can write back between quotes, as one command.
@@ -95,8 +91,9 @@ QList<RememberedKey> boxKeys(const QStringList& keys, const QList<Engine>& engin
                                        [&verdict](Engine e) { return verdict.in(e).bindsAKey(); });
         if (!binds)
             continue;
-        const RememberedKey key{
-            scriptWord(keys[box]), QString::fromLatin1(commands::kCatalogue[box].command), {}};
+        RememberedKey key;
+        key.word = scriptWord(keys[box]);
+        key.command = QString::fromLatin1(commands::kCatalogue[box].command);
         bound.removeIf(
             [&](const RememberedKey& earlier) { return sameKey(earlier.word, key.word, engines); });
         bound << key;
@@ -109,6 +106,69 @@ QString joinedWords(const QStringList& words) {
         return words.join(QString());
     return words.first(words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + words.last();
 }
+
+// One home as a Save sees it: its configs, whether they changed since the
+// last Save, and every key Talvane's scripts bound there.
+class Home {
+public:
+    Home(const QString& main, const QList<EngineConfig>& engines, const KeyMemory& memory)
+        : m_memory(memory) {
+        for (const EngineConfig& engine : engines)
+            if (engine.homeMain == main && !main.isEmpty())
+                m_configs << engine;
+        m_readable =
+            std::all_of(m_configs.begin(), m_configs.end(), [](const EngineConfig& c) { return c.readable; });
+        m_exists = std::any_of(m_configs.begin(), m_configs.end(),
+                               [](const EngineConfig& c) { return c.stamp.exists; });
+        m_changed =
+            m_readable && !m_configs.isEmpty() && memory.config && *memory.config != m_configs.first().stamp;
+        m_fresh = m_readable && !m_configs.isEmpty() && (!memory.config || m_changed);
+    }
+
+    // A config that could be read, and changed since the last Save noted it:
+    // the game wrote it since, with every binding it then had.
+    bool changed() const { return m_changed; }
+    // A config whose bindings the last Save did not see (or no Save noted
+    // it): only such a one tells of bindings the player made since. One the
+    // last Save saw may be older than a game still running with the script.
+    bool fresh() const { return m_fresh; }
+    bool tellsNothing() const { return !m_readable || m_configs.isEmpty(); }
+    bool exists() const { return m_exists; }
+    // The config as this Save found it, for the next one; the last one noted where it could not be read.
+    std::optional<ConfigStamp> stamp() const {
+        if (m_configs.isEmpty() || !m_readable)
+            return m_memory.config;
+        return m_configs.first().stamp;
+    }
+
+    // What each engine reading the home's config finds on the key.
+    QList<QString> bindings(const QString& word) const {
+        QList<QString> found;
+        for (const EngineConfig& config : m_configs)
+            if (const std::optional<QString> bound = boundTo(word, config))
+                found << *bound;
+        return found;
+    }
+    // A binding of the key that none of Talvane's commands for it explains: the player's own.
+    std::optional<QString> playersOwn(const QString& word, const QSet<QString>& ours) const {
+        for (const QString& bound : bindings(word))
+            if (!ours.contains(bound))
+                return bound;
+        return std::nullopt;
+    }
+    bool holdsOneOf(const QString& word, const QSet<QString>& ours) const {
+        const QList<QString> found = bindings(word);
+        return std::any_of(found.begin(), found.end(), [&](const QString& b) { return ours.contains(b); });
+    }
+
+private:
+    QList<EngineConfig> m_configs;
+    KeyMemory m_memory;
+    bool m_readable = true;
+    bool m_exists = false;
+    bool m_changed = false;
+    bool m_fresh = false;
+};
 
 } // namespace
 
@@ -133,129 +193,230 @@ QByteArray clearingLines(const QList<Clearing>& clearing) {
 QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
     QList<EngineConfig> configs;
     for (const game::EngineFolders& engine : engines) {
-        EngineConfig config{consoleEngine(engine.build), engine.homeMain, {}};
-        if (!engine.homeMain.isEmpty())
-            config.bindings =
-                game::readBindings(engine.homeMain + QLatin1Char('/') + QLatin1String(game::kConfigFile));
+        EngineConfig config{consoleEngine(engine.build), engine.homeMain, {}, {}, true};
+        if (!engine.homeMain.isEmpty()) {
+            // A Windows build finds its config in any letter case.
+            const QString file = game::fileIn(engine.homeMain, QLatin1String(game::kConfigFile),
+                                              game::nameRule(game::EngineBuilds(engine.build)));
+            const QFileInfo info(platform::nativePath(file));
+            QByteArray text;
+            bool exists = false;
+            const platform::FileResult read = platform::readFile(file, game::kMaxConfigBytes, &text, &exists);
+            config.readable = read.ok();
+            if (read.ok() && exists) {
+                config.bindings = game::parseBindings(text);
+                config.stamp = {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+            }
+        }
         configs << config;
     }
     return configs;
 }
 
 ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& engines,
-                          const QMap<QString, QList<RememberedKey>>& remembered,
-                          const QList<RememberedKey>& earlier) {
+                          const QMap<QString, KeyMemory>& memories, const EarlierScripts& earlier,
+                          const QString& folder, const std::function<bool(const QString&)>& isThisFolder) {
     ClearingPlan plan;
     const QList<Engine> kinds = enginesOf(engines);
     if (kinds.isEmpty())
         return plan;
-    const QStringList homes = homesOf(engines);
     const QList<RememberedKey> boxes = boxKeys(keys, kinds);
-    const auto heldByBox = [&](const RememberedKey& key) {
-        return std::any_of(boxes.begin(), boxes.end(),
-                           [&](const RememberedKey& box) { return sameKey(box.word, key.word, kinds); });
+    const auto same = [&](const QString& a, const QString& b) { return sameKey(a, b, kinds); };
+    const auto boxOn = [&](const QString& word) -> const RememberedKey* {
+        for (const RememberedKey& box : boxes)
+            if (same(box.word, word))
+                return &box;
+        return nullptr;
+    };
+    const auto ownFolder = [&](const QString& named) {
+        return named.isEmpty() || (isThisFolder ? isThisFolder(named) : named == folder);
     };
 
-    // Per home, what it goes on remembering of earlier scripts' keys.
-    QMap<QString, QList<RememberedKey>> kept;
-    QList<RememberedKey> candidates; // each key once, across homes
-    const auto consider = [&](const QString& home, const RememberedKey& key) {
-        if (std::none_of(kinds.begin(), kinds.end(),
-                         [&](Engine e) { return console::gameKey(key.word, e).has_value(); }))
-            return; // a word no engine reads as a key bound nothing
-        if (reboundIn(home, key, engines))
-            return; // the player re-bound it: forgotten
-        QList<RememberedKey>& list = kept[home];
-        if (std::none_of(list.begin(), list.end(),
-                         [&](const RememberedKey& k) { return sameKey(k.word, key.word, kinds); }))
-            list << key;
-        if (!heldByBox(key) &&
-            std::none_of(candidates.begin(), candidates.end(),
-                         [&](const RememberedKey& k) { return sameKey(k.word, key.word, kinds); }))
-            candidates << key;
-    };
-    for (const QString& home : homes) {
-        for (const RememberedKey& key : remembered.value(home))
-            consider(home, key);
-        for (const RememberedKey& key : earlier)
-            consider(home, key);
-    }
+    QStringList homes = homesOf(engines);
     if (homes.isEmpty())
-        for (const RememberedKey& key : earlier)
-            consider(QString(), key);
+        homes << QString(); // no home known: the scripts replaced tell all there is
 
-    for (const RememberedKey& key : candidates) {
-        const bool everyEngineKnowsIt = std::all_of(
-            kinds.begin(), kinds.end(), [&](Engine e) { return console::gameKey(key.word, e).has_value(); });
-        const bool untouched = std::all_of(engines.begin(), engines.end(), [&](const EngineConfig& engine) {
-            const std::optional<QString> bound = boundTo(key.word, engine);
-            return !bound || (!key.command.isEmpty() && *bound == key.command);
-        });
-        if (everyEngineKnowsIt && untouched)
-            plan.clearing.append({key.word, key.command, canGiveBack(key.before) ? key.before : QString()});
+    QList<Clearing> lines;
+    QStringList playersKeys; // keys some home's config gives the player's own binding: never cleared
+    for (const QString& main : homes) {
+        const KeyMemory memory = memories.value(main);
+        const Home home(main, engines, memory);
+
+        // This folder's earlier keys: the memory's, then what the replaced
+        // scripts bound or cleared that it does not hold (a memory lost, or an
+        // older Talvane's scripts), whose earlier binding was never seen.
+        QList<RememberedKey> own;
+        QList<RememberedKey> others;
+        for (const RememberedKey& key : memory.keys)
+            (ownFolder(key.folder) ? own : others) << key;
+        const auto ownEntry = [&](const QString& word) -> RememberedKey* {
+            for (RememberedKey& key : own)
+                if (same(key.word, word))
+                    return &key;
+            return nullptr;
+        };
+        for (const RememberedKey& line : earlier.binds) {
+            if (RememberedKey* key = ownEntry(line.word)) {
+                if (key->command != line.command && !key->earlier.contains(line.command))
+                    key->earlier << line.command;
+            } else {
+                RememberedKey unknown = line;
+                unknown.beforeKnown = false;
+                own << unknown;
+            }
+        }
+        for (const Clearing& line : earlier.clearing) {
+            if (RememberedKey* key = ownEntry(line.word))
+                key->cleared = true;
+            else
+                own.append({line.word, {}, line.givenBack, true, {}, {}, true});
+        }
+
+        // What Talvane's scripts gave a key in this home: a config holding one of them holds no binding of
+        // the player's.
+        const auto ours = [&](const QString& word) {
+            QSet<QString> commands;
+            for (const QList<RememberedKey>* list : {&own, &others})
+                for (const RememberedKey& key : *list)
+                    if (same(key.word, word)) {
+                        if (!key.command.isEmpty())
+                            commands.insert(key.command);
+                        for (const QString& command : key.earlier)
+                            commands.insert(command);
+                    }
+            if (const RememberedKey* box = boxOn(word))
+                commands.insert(box->command);
+            return commands;
+        };
+        const auto clear = [&](const RememberedKey& key) {
+            if (!everyEngineKnows(key.word, kinds))
+                return; // a word one engine does not read as a key: its unbind would fail there
+            for (const Clearing& line : lines)
+                if (same(line.word, key.word))
+                    return;
+            const bool givesBack = key.beforeKnown && canGiveBack(key.before);
+            lines.append({key.word, key.command, givesBack ? key.before : QString(), !key.beforeKnown});
+        };
+
+        KeyMemory remembered;
+        remembered.config = home.stamp();
+        // The player's binding seen in the config is what the key did before, for every folder's script.
+        // What a clearing gives back is no news: the config may hold it from before a script took the key.
+        const auto learn = [&](RememberedKey& key) {
+            if (!home.fresh())
+                return false;
+            QSet<QString> explained = ours(key.word);
+            if (!key.before.isEmpty())
+                explained.insert(key.before);
+            const std::optional<QString> players = home.playersOwn(key.word, explained);
+            if (players) {
+                key.before = *players;
+                key.beforeKnown = true;
+                playersKeys << key.word;
+            }
+            return players.has_value();
+        };
+        QList<RememberedKey> kept;
+        for (RememberedKey key : others) {
+            const bool players = learn(key);
+            if (!players && !boxOn(key.word))
+                clear(key);
+            kept << key;
+        }
+        for (RememberedKey key : own) {
+            if (boxOn(key.word))
+                continue; // taken up below with the box
+            if (learn(key))
+                continue; // the player's binding now: forgotten, never cleared
+            // A clearing the last Save wrote is done once the game has written
+            // its config since without Talvane's command on the key. One this
+            // Save begins is not: a game started before it may hold the key
+            // from the script it replaces and write it later.
+            const bool stillOurs = home.holdsOneOf(key.word, ours(key.word));
+            if (key.cleared && !stillOurs && home.changed())
+                continue;
+            clear(key);
+            key.cleared = true;
+            if (!key.command.isEmpty())
+                kept << key;
+        }
+        for (const RememberedKey& box : boxes) {
+            RememberedKey key = box;
+            key.folder = folder;
+            if (RememberedKey* earlierKey = ownEntry(box.word)) {
+                learn(*earlierKey);
+                key.before = earlierKey->before;
+                key.beforeKnown = earlierKey->beforeKnown;
+                key.earlier = earlierKey->earlier;
+                if (!earlierKey->command.isEmpty())
+                    key.earlier << earlierKey->command;
+            } else {
+                // Another folder's script may have taken the key first: what it saw before counts.
+                const auto other = std::find_if(
+                    kept.begin(), kept.end(), [&](const RememberedKey& k) { return same(k.word, box.word); });
+                if (other != kept.end()) {
+                    key.before = other->before;
+                    key.beforeKnown = other->beforeKnown;
+                } else if (home.tellsNothing() || !home.exists()) {
+                    key.beforeKnown = false;
+                } else {
+                    // A voice chat there is not counted as the player's: an older Talvane may have put it
+                    // there.
+                    const std::optional<QString> bound = home.playersOwn(key.word, ours(key.word));
+                    if (bound && !game::isVoiceChat(*bound))
+                        key.before = *bound;
+                }
+            }
+            key.earlier.removeAll(key.command);
+            key.earlier.removeDuplicates();
+            kept << key;
+        }
+        remembered.keys = kept;
+        if (!main.isEmpty())
+            plan.memories.insert(main, remembered);
     }
-    std::sort(plan.clearing.begin(), plan.clearing.end(), [](const Clearing& a, const Clearing& b) {
+
+    // A key whose config somewhere holds the player's binding keeps it: a
+    // clearing would undo it in that home.
+    lines.removeIf([&](const Clearing& line) {
+        return std::any_of(playersKeys.begin(), playersKeys.end(),
+                           [&](const QString& word) { return same(word, line.word); });
+    });
+    std::sort(lines.begin(), lines.end(), [](const Clearing& a, const Clearing& b) {
         const int folded = a.word.compare(b.word, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a.word < b.word;
     });
-
-    for (const QString& home : homes) {
-        QList<RememberedKey> memory;
-        for (const RememberedKey& key : kept.value(home))
-            if (!heldByBox(key) && !key.command.isEmpty())
-                memory << key;
-        for (RememberedKey box : boxes) {
-            // What the game did with the key before a script took it: kept from
-            // the memory while the key stays taken, else read from the config,
-            // where a binding other than a voice chat is the game's own.
-            for (const RememberedKey& key : kept.value(home))
-                if (sameKey(key.word, box.word, kinds) && !key.before.isEmpty())
-                    box.before = key.before;
-            if (box.before.isEmpty())
-                for (const EngineConfig& engine : engines)
-                    if (engine.homeMain == home)
-                        if (const std::optional<QString> bound = boundTo(box.word, engine);
-                            bound && !game::isVoiceChat(*bound) && box.before.isEmpty())
-                            box.before = *bound;
-            memory << box;
-        }
-        plan.memories.insert(home, memory);
-    }
+    plan.clearing = lines;
     return plan;
 }
 
-QList<RememberedKey> scriptBindLines(const QByteArray& script) {
-    QList<RememberedKey> lines;
+EarlierScripts scriptLines(const QByteArray& script) {
+    EarlierScripts lines;
+    bool binding = false;
     for (QByteArray line : script.split('\n')) {
         line = line.trimmed();
-        if (!line.startsWith("Bind "))
+        if (line.startsWith("Bind ")) {
+            binding = true; // the clearing lines stand before the first Bind line
+            // Bind WORD "command": the word holds no blank unless quoted, the command is the last quoted
+            // text.
+            const qsizetype open = line.lastIndexOf(" \"", line.size() - 2);
+            if (!line.endsWith('"') || open <= 5)
+                continue;
+            const QString word = QString::fromLocal8Bit(line.mid(5, open - 5)).trimmed();
+            const QString command = QString::fromLocal8Bit(line.mid(open + 2, line.size() - open - 3));
+            if (!word.isEmpty() && !command.isEmpty())
+                lines.binds.append({word, command, {}, true, {}, {}, false});
+        } else if (binding) {
             continue;
-        // Bind WORD "command": the word holds no blank unless quoted, the command is the last quoted text.
-        const qsizetype open = line.lastIndexOf(" \"", line.size() - 2);
-        if (!line.endsWith('"') || open <= 5)
-            continue;
-        const QString word = QString::fromLocal8Bit(line.mid(5, open - 5)).trimmed();
-        const QString command = QString::fromLocal8Bit(line.mid(open + 2, line.size() - open - 3));
-        if (!word.isEmpty() && !command.isEmpty())
-            lines.append({word, command, {}});
-    }
-    return lines;
-}
-
-QList<Clearing> scriptClearingLines(const QByteArray& script) {
-    QList<Clearing> lines;
-    for (QByteArray line : script.split('\n')) {
-        line = line.trimmed();
-        if (line.startsWith("Bind "))
-            break; // the clearing lines stand before the first Bind line
-        if (line.startsWith("unbind ")) {
-            lines.append({QString::fromLocal8Bit(line.mid(7)).trimmed(), {}, {}});
+        } else if (line.startsWith("unbind ")) {
+            lines.clearing.append({QString::fromLocal8Bit(line.mid(7)).trimmed(), {}, {}, false});
         } else if (line.startsWith("bind ") && line.endsWith('"')) {
             const qsizetype open = line.indexOf(" \"", 5);
             if (open > 5)
-                lines.append({QString::fromLocal8Bit(line.mid(5, open - 5)).trimmed(),
-                              {},
-                              QString::fromLocal8Bit(line.mid(open + 2, line.size() - open - 3))});
+                lines.clearing.append({QString::fromLocal8Bit(line.mid(5, open - 5)).trimmed(),
+                                       {},
+                                       QString::fromLocal8Bit(line.mid(open + 2, line.size() - open - 3)),
+                                       false});
         }
     }
     return lines;
@@ -265,8 +426,8 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
     QByteArray bytes;
     if (!platform::readFile(script, kMaxScriptBytes, &bytes).ok() || !isTalvaneScript(bytes))
         return std::nullopt;
-    const QList<Clearing> standing = scriptClearingLines(bytes);
-    if (standing.isEmpty())
+    const EarlierScripts lines = scriptLines(bytes);
+    if (lines.clearing.isEmpty())
         return std::nullopt;
     const QList<EngineConfig> engines = engineConfigs(folders);
     const QList<Engine> kinds = enginesOf(engines);
@@ -275,15 +436,21 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
         remembered << readKeyMemory(keyMemoryPath(home)).keys;
     QStringList cleared;
     QStringList reset;
-    for (const Clearing& line : standing) {
-        const auto memory = std::find_if(remembered.begin(), remembered.end(), [&](const RememberedKey& key) {
-            return sameKey(key.word, line.word, kinds);
-        });
-        if (memory == remembered.end())
+    for (const Clearing& line : lines.clearing) {
+        QSet<QString> ours;
+        for (const RememberedKey& key : remembered)
+            if (sameKey(key.word, line.word, kinds)) {
+                ours.insert(key.command);
+                for (const QString& command : key.earlier)
+                    ours.insert(command);
+            }
+        if (ours.isEmpty())
             continue; // without the script's own command, a binding of the player's cannot be told apart
+        if (!line.givenBack.isEmpty())
+            ours.insert(line.givenBack);
         const bool undone = std::any_of(engines.begin(), engines.end(), [&](const EngineConfig& engine) {
             const std::optional<QString> bound = boundTo(line.word, engine);
-            return bound && *bound != memory->command && *bound != line.givenBack;
+            return bound && !ours.contains(*bound);
         });
         if (!undone)
             continue;

@@ -11,20 +11,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Keys an earlier script bound that no box holds now. The game copies every
 // binding into its config and runs that before the script, so such a key
 // would go on sending its voice chat for good. Save's script clears it first:
-// "unbind F5", or, for a key a script took from the game, "bind w "+forward""
-// to give back what it did before. Keys are compared as each engine reads
-// them, never as texts.
+// "unbind F5", or, for a key a script took from the player, "bind w "+forward""
+// to give back what it did before. A clearing stands until the game has
+// written its config after running it; then the config carries the key freed,
+// and the next Save drops the line. Keys are compared as each engine reads
+// them, never as texts. docs/architecture.md has the rules.
 namespace talvane::save {
 
 struct Clearing {
     QString word;      // as the earlier Bind line wrote it
     QString command;   // what that line bound the key to; empty when only an earlier clearing line is known
-    QString givenBack; // what the game bound the key to before; empty: the key is unbound
+    QString givenBack; // what the key did before a script took it; empty: the key is unbound
+    bool beforeUnknown = false; // what the key did before is not known, so it is left unbound
 
     bool operator==(const Clearing&) const = default;
 };
@@ -41,31 +45,46 @@ struct EngineConfig {
     console::Engine engine;
     QString homeMain; // empty where its home is not known
     game::Bindings bindings;
+    ConfigStamp stamp;
+    bool readable = true; // false: a config is there that could not be read: it tells nothing
 };
 
-// The engines that may run from a game folder, each with its config read.
+// The engines that may run from a game folder, each with its config read,
+// found in any letter case where that engine's files are.
 QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines);
 
+// What the scripts a Save replaces bound, and what they cleared (command empty).
+struct EarlierScripts {
+    QList<RememberedKey> binds;
+    QList<Clearing> clearing;
+};
+// A script's Bind lines, and its clearing lines.
+EarlierScripts scriptLines(const QByteArray& script);
+
 struct ClearingPlan {
-    QList<Clearing> clearing;                     // the lines this Save's script writes, in a fixed order
-    QMap<QString, QList<RememberedKey>> memories; // per home main folder: what it remembers after this Save
+    QList<Clearing> clearing;          // the lines this Save's script writes, in a fixed order
+    QMap<QString, KeyMemory> memories; // per home main folder: what it remembers after this Save
 };
 
-// What the script clears, and what each home remembers once it is written.
-// remembered: per home main folder, what it remembered so far; earlier: the
-// Bind lines of the script this Save replaces, remembered in every home, and
-// its clearing lines (command empty), cleared again while no config binds them.
-// A remembered key is forgotten where a home's config binds it to something
-// else (the player re-bound it), never because the config does not mention it.
-// A key is cleared where no box holds it, every config binds it to exactly
-// the command the script gave it or not at all, and every engine knows its word.
+// What a Save of the game folder's keys clears, and what each home remembers
+// once the script is written. memories: per home main folder, what it
+// remembered so far; earlier: the scripts this Save replaces, whose commands
+// count as Talvane's own and which stand in for a memory that was lost;
+// isThisFolder: whether a folder named in the memory is the one saved.
+// For each key a script of this folder bound that no box holds now:
+//  - a config that binds it to anything else than what Talvane's scripts gave
+//    it holds the player's own binding: the key is forgotten, never cleared;
+//  - a config that binds it to a command of Talvane's keeps it cleared;
+//  - where no config binds it, it is cleared until the config has changed
+//    since the last Save, which shows that the game wrote it after running
+//    the clearing (or without ever binding the key): then it is forgotten.
+// Keys that other game folders' scripts bound in a home are kept in its
+// memory as they are (what the player did to them aside) and cleared too
+// where no box holds them, since the config may carry them over.
 ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& engines,
-                          const QMap<QString, QList<RememberedKey>>& remembered,
-                          const QList<RememberedKey>& earlier = {});
-
-// A script's Bind lines, and its clearing lines (their command left empty).
-QList<RememberedKey> scriptBindLines(const QByteArray& script);
-QList<Clearing> scriptClearingLines(const QByteArray& script);
+                          const QMap<QString, KeyMemory>& memories, const EarlierScripts& earlier,
+                          const QString& folder,
+                          const std::function<bool(const QString&)>& isThisFolder = {});
 
 // For a game folder: the keys whose clearing, standing in its script until
 // the next Save, now undoes a binding the player gave them in the game, told

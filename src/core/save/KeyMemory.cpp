@@ -1,16 +1,20 @@
 #include "core/save/KeyMemory.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace talvane::save {
 
 namespace {
 
-// A few dozen lines; anything much larger is not Talvane's.
-constexpr qint64 kMaxMemoryBytes = 256 * 1024;
-
 const QByteArray kComment = QByteArrayLiteral("//");
+// Lines an older Talvane skips as comments: the config as the last Save saw
+// it, the game folder of the entries below, and more about the entry above.
+const QByteArray kConfigTag = QByteArrayLiteral("//config\t");
+const QByteArray kFolderTag = QByteArrayLiteral("//folder\t");
+const QByteArray kEarlierTag = QByteArrayLiteral("//earlier\t");
+const QByteArray kBeforeUnknownTag = QByteArrayLiteral("//before unknown");
+const QByteArray kClearedTag = QByteArrayLiteral("//cleared");
+const QByteArray kNoConfig = QByteArrayLiteral("none");
 
 // Tabs separate the fields and lines the entries, so both are written escaped
 // (a binding the game had may hold a tab); a backslash escapes itself.
@@ -60,11 +64,47 @@ std::optional<QString> unescaped(const QByteArray& field) {
     return QString::fromUtf8(out);
 }
 
-bool keepDamagedCopy(const QString& path) {
+// CR LF, LF and a lone CR each end a line: an editor may have saved the file with any of them.
+QList<QByteArray> linesOf(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        lines << bytes.mid(start, i - start);
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines << bytes.mid(start);
+    return lines;
+}
+
+std::optional<ConfigStamp> parseStamp(const QByteArray& fields) {
+    if (fields == kNoConfig)
+        return ConfigStamp{};
+    const QList<QByteArray> parts = fields.split('\t');
+    bool sizeRead = false;
+    bool timeRead = false;
+    const ConfigStamp stamp{true, parts.value(0).toLongLong(&sizeRead), parts.value(1).toLongLong(&timeRead)};
+    if (parts.size() != 2 || !sizeRead || !timeRead || stamp.size < 0)
+        return std::nullopt;
+    return stamp;
+}
+
+// A name beside the file that nothing holds yet, a link to nothing included.
+QString freeName(const QString& path) {
+    const auto taken = [](const QString& name) {
+        const QFileInfo info(platform::nativePath(name));
+        return info.exists() || info.isSymLink();
+    };
     QString target = path + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(target); ++n)
+    for (int n = 2; taken(target); ++n) {
+        if (n > 99)
+            return {}; // a hundred copies kept aside already: none is ever written over
         target = path + QStringLiteral(".damaged-%1").arg(n);
-    return QFile::copy(path, target);
+    }
+    return target;
 }
 
 } // namespace
@@ -73,31 +113,81 @@ QString keyMemoryPath(const QString& homeMain) {
     return homeMain + QLatin1Char('/') + QLatin1String(kKeyMemoryFile);
 }
 
-QByteArray keyMemoryText(const QList<RememberedKey>& keys) {
+QByteArray keyMemoryText(const KeyMemory& memory) {
     QByteArray out =
         kComment +
         " The keys Talvane's bind scripts bound for the game that keeps its files here. Talvane\r\n" +
         kComment +
         " rewrites this file at every Save: key, command, and what the game bound the key to "
         "before.\r\n";
-    for (const RememberedKey& key : keys) {
+    if (memory.config)
+        out += kConfigTag +
+               (memory.config->exists ? QByteArray::number(memory.config->size) + '\t' +
+                                            QByteArray::number(memory.config->modified)
+                                      : kNoConfig) +
+               "\r\n";
+    std::optional<QString> folder;
+    for (const RememberedKey& key : memory.keys) {
+        if (folder != key.folder && !key.folder.isEmpty())
+            out += kFolderTag + escaped(key.folder) + "\r\n";
+        folder = key.folder;
         out += escaped(key.word) + '\t' + escaped(key.command);
         if (!key.before.isEmpty())
             out += '\t' + escaped(key.before);
         out += "\r\n";
+        if (!key.beforeKnown)
+            out += kBeforeUnknownTag + "\r\n";
+        if (key.cleared)
+            out += kClearedTag + "\r\n";
+        if (!key.earlier.isEmpty()) {
+            out += kEarlierTag;
+            for (qsizetype i = 0; i < key.earlier.size(); ++i)
+                out += (i ? "\t" : "") + escaped(key.earlier[i]);
+            out += "\r\n";
+        }
     }
     return out;
 }
 
-std::optional<QList<RememberedKey>> parseKeyMemory(const QByteArray& bytes) {
-    QList<RememberedKey> keys;
+std::optional<KeyMemory> parseKeyMemory(const QByteArray& bytes) {
+    KeyMemory memory;
     if (bytes.contains('\0'))
         return std::nullopt;
-    for (QByteArray line : bytes.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(kComment))
+    QString folder;
+    for (const QByteArray& line : linesOf(bytes)) {
+        if (line.isEmpty())
             continue;
+        if (line.startsWith(kComment)) {
+            if (line.startsWith(kConfigTag)) {
+                memory.config = parseStamp(line.mid(kConfigTag.size()));
+                if (!memory.config)
+                    return std::nullopt;
+            } else if (line.startsWith(kFolderTag)) {
+                const std::optional<QString> named = unescaped(line.mid(kFolderTag.size()));
+                if (!named || named->isEmpty())
+                    return std::nullopt;
+                folder = *named;
+            } else if (line == kBeforeUnknownTag) {
+                if (memory.keys.isEmpty())
+                    return std::nullopt;
+                memory.keys.last().beforeKnown = false;
+                memory.keys.last().before.clear();
+            } else if (line == kClearedTag) {
+                if (memory.keys.isEmpty())
+                    return std::nullopt;
+                memory.keys.last().cleared = true;
+            } else if (line.startsWith(kEarlierTag)) {
+                if (memory.keys.isEmpty())
+                    return std::nullopt;
+                for (const QByteArray& field : line.mid(kEarlierTag.size()).split('\t')) {
+                    const std::optional<QString> command = unescaped(field);
+                    if (!command || command->isEmpty())
+                        return std::nullopt;
+                    memory.keys.last().earlier << *command;
+                }
+            }
+            continue; // any other "//" line is a comment
+        }
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() < 2 || fields.size() > 3)
             return std::nullopt;
@@ -106,47 +196,51 @@ std::optional<QList<RememberedKey>> parseKeyMemory(const QByteArray& bytes) {
         std::optional<QString> before = fields.size() > 2 ? unescaped(fields[2]) : QString();
         if (!word || !command || !before || word->isEmpty() || command->isEmpty())
             return std::nullopt;
-        keys.append({*word, *command, *before});
+        memory.keys.append({*word, *command, *before, true, {}, folder, false});
     }
-    return keys;
+    return memory;
 }
 
 KeyMemory readKeyMemory(const QString& file) {
     KeyMemory memory;
     QByteArray bytes;
     bool exists = false;
-    const platform::FileResult read = platform::readFile(file, kMaxMemoryBytes, &bytes, &exists);
-    if (read.error == platform::FileError::TooLarge) {
-        memory.damaged = true;
-        return memory;
-    }
-    if (!read.ok()) {
+    if (const platform::FileResult read = platform::readFile(file, kMaxMemoryBytes, &bytes, &exists);
+        !read.ok()) {
         memory.readable = false;
+        memory.reason = read.reason;
         return memory;
     }
     if (!exists)
         return memory;
-    if (std::optional<QList<RememberedKey>> keys = parseKeyMemory(bytes))
-        memory.keys = *keys;
-    else
-        memory.damaged = true;
+    memory.present = true;
+    if (std::optional<KeyMemory> parsed = parseKeyMemory(bytes)) {
+        parsed->present = true;
+        return *parsed;
+    }
+    memory.damaged = true;
+    memory.reason = QStringLiteral("it could not be understood");
+    memory.bytes = bytes;
     return memory;
 }
 
-platform::FileResult writeKeyMemory(const QString& file, const KeyMemory& read,
-                                    const QList<RememberedKey>& keys) {
+platform::FileResult writeKeyMemory(const QString& file, const KeyMemory& read, const KeyMemory& memory) {
     if (!read.readable)
         return platform::FileResult::failure(
             platform::FileError::AccessDenied,
-            QStringLiteral("it could not be read, so Talvane leaves it as it is"));
-    if (read.damaged && !keepDamagedCopy(file))
-        return platform::FileResult::failure(
-            platform::FileError::WriteFailed,
-            QStringLiteral("it could not be understood, and no copy of it could "
-                           "be kept aside"));
-    if (!read.damaged && read.keys == keys && (keys.isEmpty() || QFileInfo::exists(file)))
+            QStringLiteral("%1, so Talvane leaves it as it is").arg(read.reason));
+    if (read.damaged) {
+        // From the bytes already read: whatever stands at the name now is never opened again.
+        const QString aside = freeName(file);
+        if (aside.isEmpty() || !platform::replaceFile(aside, read.bytes).ok())
+            return platform::FileResult::failure(
+                platform::FileError::WriteFailed,
+                QStringLiteral("it could not be understood, and no copy of it could be kept aside"));
+    }
+    if (!read.damaged &&
+        (read.present ? read.keys == memory.keys && read.config == memory.config : memory.keys.isEmpty()))
         return {};
-    return platform::replaceFile(file, keyMemoryText(keys));
+    return platform::replaceFile(file, keyMemoryText(memory));
 }
 
 } // namespace talvane::save

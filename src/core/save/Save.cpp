@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+#include <memory>
 
 namespace talvane::save {
 
@@ -116,17 +119,16 @@ QString firstLines(const QString& firstLine, const GameConfigBindings& config) {
 }
 
 // What the scripts this Save replaces bound and cleared, also where no memory
-// of it could be kept (the game has no home folder yet). A key one of them
-// cleared has no command here: it goes on being cleared only while no config binds it.
-QList<RememberedKey> earlierScriptLines(const save::Places& places) {
-    QList<RememberedKey> lines;
+// of it could be kept (the game has no home folder yet, or the memory was lost).
+EarlierScripts earlierScriptLines(const save::Places& places) {
+    EarlierScripts lines;
     for (const QString& file : QStringList{places.script} + places.earlierScripts) {
         QByteArray bytes;
         if (!platform::readFile(file, kMaxScriptBytes, &bytes).ok() || !save::isTalvaneScript(bytes))
             continue;
-        lines << save::scriptBindLines(bytes);
-        for (const Clearing& line : save::scriptClearingLines(bytes))
-            lines.append({line.word, {}, line.givenBack});
+        const EarlierScripts read = save::scriptLines(bytes);
+        lines.binds << read.binds;
+        lines.clearing << read.clearing;
     }
     return lines;
 }
@@ -141,6 +143,26 @@ void remember(const ClearingPlan& plan, const QMap<QString, KeyMemory>& read, Re
             !written.ok())
             report.notRemembered(notWrittenLine(file, written));
     }
+}
+
+// The game folder as the memory names it.
+QString folderNamed(const std::optional<QString>& gameFolder) {
+    return gameFolder ? QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(*gameFolder)))
+                      : QString();
+}
+
+// Whether a folder the memory names is the game folder: links resolved, each folder once.
+std::function<bool(const QString&)> sameFolderAs(const std::optional<QString>& gameFolder,
+                                                 const game::SearchRoots& roots) {
+    return [folder = folderNamed(gameFolder), platform = roots.platform,
+            seen = std::make_shared<QHash<QString, bool>>()](const QString& named) {
+        const auto known = seen->constFind(named);
+        if (known != seen->cend())
+            return *known;
+        const bool same = !folder.isEmpty() && game::sameFolder(named, folder, platform);
+        seen->insert(named, same);
+        return same;
+    };
 }
 
 } // namespace
@@ -161,13 +183,11 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     const save::Places places = placesOf(gameFolder, roots);
     const QList<EngineConfig> engines = save::engineConfigs(places.engines);
     QMap<QString, KeyMemory> memories;
-    QMap<QString, QList<RememberedKey>> remembered;
     for (const EngineConfig& engine : engines)
-        if (!engine.homeMain.isEmpty() && !memories.contains(engine.homeMain)) {
+        if (!engine.homeMain.isEmpty() && !memories.contains(engine.homeMain))
             memories.insert(engine.homeMain, save::readKeyMemory(save::keyMemoryPath(engine.homeMain)));
-            remembered.insert(engine.homeMain, memories[engine.homeMain].keys);
-        }
-    const ClearingPlan plan = save::planClearing(keys, engines, remembered, earlierScriptLines(places));
+    const ClearingPlan plan = save::planClearing(keys, engines, memories, earlierScriptLines(places),
+                                                 folderNamed(gameFolder), sameFolderAs(gameFolder, roots));
     const QString time = clock.longTime(); // the time is read before the date
     const QString date = clock.shortDate();
     const QByteArray text = save::bindScriptText(keys, time, date, plan.clearing);
@@ -197,11 +217,11 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
         scriptKeys << line.word;
     const QStringList kept = hints::keptVoiceChats(scriptKeys, bindings);
     if (!report.hookFailures().isEmpty())
-        return {writtenMessage(
-                    firstLines(QLatin1String(game::kAutoexecFile) + QStringLiteral(" not updated\n\n") +
-                                   report.hookFailures().join(QLatin1Char('\n')),
-                               config),
-                    report, hints::boxHints(keys, bindings), kept, plan.clearing),
+        return {writtenMessage(firstLines(QLatin1String(game::kAutoexecFile) +
+                                              QStringLiteral(" not updated\n\n") +
+                                              report.hookFailures().join(QLatin1Char('\n')),
+                                          config),
+                               report, hints::boxHints(keys, bindings), kept, plan.clearing),
                 true};
     if (!platform::isOrdinaryFile(places.script))
         return {firstLines(QStringLiteral("File not Created"), config), true};

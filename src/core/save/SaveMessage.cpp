@@ -143,15 +143,30 @@ QStringList clearingLinesShown(const QList<Clearing>& clearing) {
         QString chat = line.command.simplified().section(QLatin1Char(' '), 1, 1);
         if (chat.isEmpty())
             chat = line.command;
-        if (line.givenBack.isEmpty())
+        if (!line.givenBack.isEmpty())
+            lines << QStringLiteral("%1 runs %2 again instead of %3. Until the next Save, a binding you give "
+                                    "%1 in the game is set back too.")
+                         .arg(key, hints::shownKeyName(line.givenBack), chat);
+        else if (line.beforeUnknown && !chat.isEmpty())
+            lines << QStringLiteral("%1 no longer sends %2, and what %1 did before is not known: it is left "
+                                    "unbound. Until the next Save, a binding you give %1 in the game is "
+                                    "cleared too.")
+                         .arg(key, chat);
+        else if (line.beforeUnknown)
+            lines << QStringLiteral("What %1 did before an earlier Save took it is not known: it is left "
+                                    "unbound. Until the next Save, a binding you give %1 in the game is "
+                                    "cleared too.")
+                         .arg(key);
+        else if (chat.isEmpty())
+            lines << QStringLiteral(
+                         "%1 stays clear of what an earlier Save bound to it. Until the next Save, a "
+                         "binding you give %1 in the game is cleared too.")
+                         .arg(key);
+        else
             lines << QStringLiteral(
                          "%1 no longer sends %2. Until the next Save, a binding you give %1 in the "
                          "game is cleared too.")
                          .arg(key, chat);
-        else
-            lines << QStringLiteral("%1 runs %2 again instead of %3. Until the next Save, a binding you give "
-                                    "%1 in the game is set back too.")
-                         .arg(key, hints::shownKeyName(line.givenBack), chat);
     }
     return lines;
 }

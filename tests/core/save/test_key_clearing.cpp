@@ -210,6 +210,8 @@ TEST_F(KeyClearing, ScriptLinesKeepTheEarlierWords) {
 TEST_F(KeyClearing, MessageAndNoticeNameTheKeys) {
     GameStart gameStart(game(), scratchRoots());
     const Engine engine = gameStart.engines().last();
+    gameStart.start(engine);
+    gameStart.play(engine); // the player has played: the config shows what w did before
     saveKeys("F5", "w");
     gameStart.start(engine);
     gameStart.play(engine);
@@ -267,6 +269,9 @@ TEST_F(KeyClearing, GivingBackIsSaidAndSeenAtStart) {
 TEST_F(KeyClearing, DamagedMemoryIsKeptAside) {
     const QString memory = homeMain() + "/TalvaneKeys.txt";
     const QByteArray damaged = "F5\tvsay_team Medic\tbefore\textra\r\n";
+    GameStart gameStart(game(), scratchRoots());
+    gameStart.start(Engine::Iortcw);
+    gameStart.play(Engine::Iortcw);
     writeBytes(memory, damaged);
     const save::Outcome outcome = saveKeys("F6", {});
     EXPECT_EQ(outcome.message, "File Created");
@@ -276,14 +281,22 @@ TEST_F(KeyClearing, DamagedMemoryIsKeptAside) {
     QFile::remove(memory);
     QDir().mkpath(memory);
     const QString message = saveKeys("F7", {}).message;
-    EXPECT_TRUE(message.startsWith("File Created\n\nTalvane could not remember the keys its script binds, so a "
-                                   "later Save cannot clear them:\n"))
+    EXPECT_TRUE(
+        message.startsWith("File Created\n\nTalvane could not remember the keys its script binds, so a "
+                           "later Save cannot clear them:\n"))
         << message;
     EXPECT_TRUE(QFileInfo(memory).isDir());
     EXPECT_TRUE(script().contains("unbind F6\r\nBind F7")) << "the earlier script still tells what it bound";
     // Fields round-trip, tabs and backslashes in them included.
-    const QList<save::RememberedKey> keys{{"w", "vsay x", "+forward\t\\"}, {"\"1\"", "vsay y", {}}};
-    EXPECT_EQ(save::parseKeyMemory(save::keyMemoryText(keys)), keys);
+    save::KeyMemory remembered;
+    remembered.config = save::ConfigStamp{true, 120, 1734567890123};
+    remembered.keys = {{"w", "vsay x", "+forward\t\\", true, {"vsay z", "vsay\tq"}, "C:\\Games\\RTCW"},
+                       {"\"1\"", "vsay y", {}, false, {}, "/home/p/rtcw"},
+                       {"F5", "vsay y", {}, true, {}, "/home/p/rtcw"}};
+    const std::optional<save::KeyMemory> parsed = save::parseKeyMemory(save::keyMemoryText(remembered));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->keys, remembered.keys);
+    EXPECT_EQ(parsed->config, remembered.config);
     for (const QByteArray& bad : {QByteArray("F5\r\n"), QByteArray("F5\tx\\q\r\n"), QByteArray("\tx\r\n"),
                                   QByteArray("F5\tx\0\r\n", 7)})
         EXPECT_EQ(save::parseKeyMemory(bad), std::nullopt) << bad;
