@@ -156,6 +156,11 @@ void GameStart::writeConfig(Engine engine, const KeyBindings& bound) {
     out.write(config);
 }
 
+int GameStart::keyOf(const QString& word, Engine engine) {
+    const console::Reading reading = console::readWord(word, engine);
+    return reading.bindsAKey() ? reading.key : -1;
+}
+
 QString GameStart::keyName(int key, Engine engine) {
     // Printable characters by themselves, but for the quote and ';'; then the table's names; else the number.
     if (key > 32 && key < 127 && key != '"' && key != ';')

@@ -51,6 +51,8 @@ public:
     void writeConfig(console::Engine engine, const KeyBindings& bound);
     // The config the engine writes, in its home's main folder.
     QString configFile(console::Engine engine) const;
+    // The key a word names in the engine, as the console reads it; -1 for none.
+    static int keyOf(const QString& word, console::Engine engine);
     // The key's name as the engine writes it into its config.
     static QString keyName(int key, console::Engine engine);
     // The bindings readably, "F5=vsay_team Medic, w=+forward", keys by their config names, in key order.

@@ -33,6 +33,13 @@ TEST(KeysFromGame, OnlyAPlainVoiceChatOfTheCatalogueFillsItsBox) {
         {"bind F5 \"vsay_team HoldYourFire2\"", -1, ""},
         {"bind F5 \"+forward\"", -1, ""},
         {"bind F5 \"vsay_team Medic\"\nunbind F5", -1, ""},
+        // Key names a hand-edited config may hold that no engine binds, or Save refuses.
+        {"bind \"F9;quit\" \"vsay_team Medic\"", -1, ""},
+        {"bind \"a b\" \"vsay_team Medic\"", -1, ""},
+        {"bind /* \"vsay_team Medic\"", -1, ""},
+        {"bind \"\x01\" \"vsay_team Medic\"", -1, ""},
+        {"bind \"\xc3\xbc\" \"vsay_team Medic\"", -1, ""},
+        {"bind F99 \"vsay_team Medic\"", -1, ""},
     };
     for (const Case& c : cases) {
         const QStringList keys = hints::keysFromGame(game::parseBindings(c.line));

@@ -2,12 +2,12 @@
 // matches runs through both engines' start-up (default binds, the game's
 // config, autoexec.cfg and the script), and what each engine binds after each
 // start is checked.
-#include "GameStart.h"
-#include "InstallationsTest.h"
+#include "KeyClearingTest.h"
 #include "core/save/BindScript.h"
 #include "core/save/KeyClearing.h"
 #include "core/save/KeyMemory.h"
 #include "core/save/Save.h"
+#include "core/save/SaveMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +18,14 @@ using console::Engine;
 using talvane::test::boxOf;
 using talvane::test::FixedClock;
 using talvane::test::GameStart;
+using talvane::test::KeyBindings;
+using talvane::test::kHoldFire;
+using talvane::test::kMedic;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
-
-constexpr int kMedic = boxOf("Requests", "Medic!");
-constexpr int kHoldFire = boxOf("Global", "Hold Fire");
 
 struct Step {
     enum Kind {
@@ -64,25 +64,7 @@ struct Sequence {
 
 const QString kMedicCmd = "vsay_team Medic";
 
-// On Linux roots on every system: both engines share ~/.wolf, and so its config.
-class KeyClearing : public talvane::test::InstallationsTest {
-protected:
-    void SetUp() override {
-        InstallationsTest::SetUp();
-        QDir().mkpath(homeMain());
-    }
-    game::SearchRoots scratchRoots() const { return linuxRoots(); }
-    QString game() const { return real(root()) + "/rtcw"; }
-    QString mainFolder() const { return game() + "/main"; }
-    QString homeMain() const { return scratchRoots().home + "/.wolf/main"; }
-    save::Outcome saveKeys(const QString& medic, const QString& holdFire) {
-        QStringList keys(commands::kBoxCount);
-        keys[kMedic] = medic;
-        keys[kHoldFire] = holdFire;
-        return save::writeScript(game(), true, keys, FixedClock(), scratchRoots());
-    }
-    QByteArray script() const { return readBytes(mainFolder() + "/Kestrune.cfg"); }
-};
+using KeyClearing = talvane::test::KeyClearingTest;
 
 QString watchedBindings(const GameStart& game, Engine engine, const QStringList& watched) {
     QStringList parts;
@@ -300,6 +282,177 @@ TEST_F(KeyClearing, DamagedMemoryIsKeptAside) {
     for (const QByteArray& bad : {QByteArray("F5\r\n"), QByteArray("F5\tx\\q\r\n"), QByteArray("\tx\r\n"),
                                   QByteArray("F5\tx\0\r\n", 7)})
         EXPECT_EQ(save::parseKeyMemory(bad), std::nullopt) << bad;
+}
+
+// Two Saves before the game runs: the config still holds the first script's
+// voice chat on w, which is Talvane's, not the player's; what w did before survives.
+TEST_F(KeyClearing, SavesBeforeTheGameRunsKeepWhatAKeyDidBefore) {
+    GameStart gameStart(game(), scratchRoots());
+    const Engine engine = gameStart.engines().last();
+    gameStart.start(engine);
+    gameStart.play(engine); // w runs +forward
+    saveKeys({}, "w");
+    gameStart.start(engine);
+    gameStart.play(engine); // the config now holds w = Hold Fire
+    saveKeys("w", {});      // the voice chat on w changes: Medic
+    saveKeys("w", {});      // and Save again, the game not started since
+    saveKeys("F6", {});
+    EXPECT_TRUE(script().contains("\r\n\r\nbind w \"+forward\"\r\nBind F6")) << script();
+    EXPECT_EQ(gameStart.start(engine).value('w'), "+forward");
+}
+
+// Once the game has run a clearing and written its config, the next Save
+// drops the line: a binding the player then gives the key stays.
+TEST_F(KeyClearing, AClearingEndsOnceTheGameWroteItsConfig) {
+    GameStart gameStart(game(), scratchRoots());
+    const Engine engine = gameStart.engines().last();
+    gameStart.start(engine);
+    gameStart.play(engine);
+    saveKeys("F5", {});
+    gameStart.start(engine);
+    gameStart.play(engine);
+    saveKeys("F6", {});
+    EXPECT_TRUE(script().contains("unbind F5")) << script();
+    // A Save before the game has run the clearing keeps it.
+    EXPECT_TRUE(saveKeys("F6", {}).message.contains("F5 no longer sends Medic"));
+    EXPECT_TRUE(script().contains("unbind F5")) << script();
+    gameStart.start(engine);
+    gameStart.play(engine); // the game writes its config without F5
+    EXPECT_EQ(saveKeys("F6", {}).message, "File Created");
+    EXPECT_FALSE(script().contains("unbind F5")) << script();
+    gameStart.start(engine);
+    gameStart.play(engine, {{"F5", "+zoom"}});
+    EXPECT_EQ(gameStart.start(engine).value(GameStart::keyOf("F5", engine)), "+zoom");
+    saveKeys("F7", {});
+    EXPECT_EQ(gameStart.start(engine).value(GameStart::keyOf("F5", engine)), "+zoom") << script();
+    EXPECT_EQ(gameStart.start(engine).value(GameStart::keyOf("F6", engine)), QString()) << script();
+}
+
+// Two game folders whose engines share ~/.wolf: each Save keeps the other
+// folder's keys, clears them where its own boxes do not hold them, and gives
+// back what the key did before the other folder's script took it.
+TEST_F(KeyClearing, TwoGameFoldersShareOneHome) {
+    const QString other = real(root()) + "/other";
+    makeFolder(other + "/main");
+    GameStart first(game(), scratchRoots());
+    GameStart second(other, scratchRoots());
+    const Engine engine = first.engines().last();
+    first.start(engine);
+    first.play(engine);
+    saveKeys("F5", "w");
+    first.start(engine);
+    first.play(engine); // the shared config: F5 = Medic, w = Hold Fire
+    saveKeys("F7", {}, other);
+    EXPECT_TRUE(script(other).contains("\r\n\r\nunbind F5\r\nbind w \"+forward\"\r\nBind F7"))
+        << script(other);
+    const QByteArray memory = readBytes(memoryFile());
+    EXPECT_TRUE(memory.contains("//folder\t" + game().toUtf8() +
+                                "\r\nF5\tvsay_team Medic\r\nw\tvsay HoldYourFire\t+forward"))
+        << memory;
+    const KeyBindings fromOther = second.start(engine);
+    EXPECT_EQ(fromOther.value(GameStart::keyOf("F5", engine)), QString());
+    EXPECT_EQ(fromOther.value('w'), "+forward");
+    EXPECT_EQ(fromOther.value(GameStart::keyOf("F7", engine)), "vsay_team Medic");
+    second.play(engine); // the shared config: F7 = Medic, w = +forward
+    // The first folder's next Save still knows what w did before its script took it.
+    saveKeys("F5", {});
+    EXPECT_TRUE(script().contains("\r\n\r\nunbind F7\r\nbind w \"+forward\"\r\nBind F5")) << script();
+    const KeyBindings fromFirst = first.start(engine);
+    EXPECT_EQ(fromFirst.value('w'), "+forward");
+    EXPECT_EQ(fromFirst.value(GameStart::keyOf("F7", engine)), QString());
+}
+
+// What Save does with a memory that is not one it can use: the keys it took
+// are still freed, said so where what they did before is lost, and nothing of
+// the file is lost.
+TEST_F(KeyClearing, AMemoryItCannotUseLosesNothing) {
+    const QByteArray large(save::kMaxMemoryBytes + 1, 'x');
+    struct Case {
+        const char* name;
+        std::function<void(const QString& file)> spoil;
+        bool beforeKnown; // the memory still tells that w ran +forward
+        const char* left; // what stands at the name afterwards: "kept" (the file as it was), "new"
+        bool keptAside;   // its bytes are kept beside it
+    };
+    const Case cases[] = {
+        {"lone CRs end its lines",
+         [](const QString& file) { writeBytes(file, readBytes(file).replace("\r\n", "\r")); }, true, "new",
+         false},
+        {"damaged", [](const QString& file) { writeBytes(file, readBytes(file) + "F5\r\n"); }, false, "new",
+         true},
+        {"binary", [](const QString& file) { writeBytes(file, QByteArray("w\tvsay x\0\r\n", 12)); }, false,
+         "new", true},
+        {"deleted", [](const QString& file) { QFile::remove(file); }, false, "new", false},
+        {"a folder",
+         [](const QString& file) {
+             QFile::remove(file);
+             QDir().mkpath(file);
+         },
+         false, "kept", false},
+        {"too large", [&](const QString& file) { writeBytes(file, large); }, false, "kept", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(root() + "/home").removeRecursively();
+        QDir(game()).removeRecursively();
+        makeFolder(mainFolder());
+        makeFolder(homeMain());
+        GameStart gameStart(game(), scratchRoots());
+        const Engine engine = gameStart.engines().last();
+        gameStart.start(engine);
+        gameStart.play(engine);
+        saveKeys({}, "w");
+        gameStart.start(engine);
+        gameStart.play(engine);
+        c.spoil(memoryFile());
+        const QByteArray spoilt = QFileInfo(memoryFile()).isFile() ? readBytes(memoryFile()) : QByteArray();
+        const QString message = saveKeys({}, "F8").message;
+        EXPECT_EQ(script().contains("bind w \"+forward\""), c.beforeKnown) << script();
+        EXPECT_EQ(message.contains("what w did before is not known: it is left unbound"), !c.beforeKnown)
+            << message;
+        EXPECT_EQ(gameStart.start(engine).value('w'), c.beforeKnown ? "+forward" : QString());
+        EXPECT_EQ(QFileInfo::exists(memoryFile() + ".damaged"), c.keptAside);
+        if (c.keptAside)
+            EXPECT_EQ(readBytes(memoryFile() + ".damaged"), spoilt);
+        if (QString(c.left) == "kept") {
+            EXPECT_TRUE(message.contains("Talvane could not remember the keys its script binds")) << message;
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(memoryFile()))) << message;
+            if (QFileInfo(memoryFile()).isFile()) {
+                EXPECT_EQ(readBytes(memoryFile()), spoilt);
+            }
+        } else {
+            EXPECT_TRUE(readBytes(memoryFile()).contains("\r\nF8\tvsay HoldYourFire\r\n"))
+                << readBytes(memoryFile());
+        }
+    }
+}
+
+// What Talvane 0.2.4 left: its memory (no folders, no config noted) and a
+// script with clearing lines. The first Save after the upgrade reads both
+// as that version meant them.
+TEST_F(KeyClearing, WhatTalvane024LeftReadsRight) {
+    const QString fixtures = TALVANE_TEST_DATA "/v0.2.4/";
+    writeBytes(memoryFile(), readBytes(fixtures + "TalvaneKeys.txt"));
+    writeBytes(mainFolder() + "/Kestrune.cfg", readBytes(fixtures + "Kestrune.cfg"));
+    writeBytes(homeMain() + "/wolfconfig_mp.cfg", readBytes(fixtures + "wolfconfig_mp.cfg"));
+    const std::optional<save::KeyMemory> read = save::parseKeyMemory(readBytes(fixtures + "TalvaneKeys.txt"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->keys,
+              (QList<save::RememberedKey>{{"F5", "vsay_team Medic", {}, true, {}, {}, false},
+                                          {"F6", "vsay_team Medic", {}, true, {}, {}, false},
+                                          {"w", "vsay HoldYourFire", "+forward", true, {}, {}, false}}));
+    EXPECT_EQ(read->config, std::nullopt);
+    const QString message = saveKeys("F6", "F8").message;
+    // F5 stays cleared until a config written after this Save shows it free; w gets +forward back.
+    EXPECT_EQ(script(), kScriptHeader + "unbind F5\r\nbind w \"+forward\"\r\nBind F6 \"vsay_team Medic\"\r\n"
+                                        "Bind F8 \"vsay HoldYourFire\"\r\n");
+    EXPECT_TRUE(message.contains("w runs +forward again instead of HoldYourFire.")) << message;
+    GameStart gameStart(game(), scratchRoots());
+    const Engine engine = gameStart.engines().last();
+    gameStart.start(engine);
+    gameStart.play(engine);
+    saveKeys("F6", "F8");
+    EXPECT_EQ(script(), kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\nBind F8 \"vsay HoldYourFire\"\r\n");
 }
 
 } // namespace

@@ -93,8 +93,9 @@ TEST_F(SavePlaces, TheScriptAndTheHookGoWhereEachEngineLooksFirst) {
           {"games/rtcw/main/autoexec.cfg", "<missing>"},
           {"home/.wolf/main/autoexec.cfg", "<missing>"}},
          "File Created\n\nAlso written, so that the game runs the new keys:\n@/home/.wolf/main: "
-         "Kestrune.cfg\n\nKeys freed of what earlier Saves bound to them:\nx no longer sends Hi. Until the "
-         "next Save, a binding you give x in the game is cleared too."},
+         "Kestrune.cfg\n\nKeys freed of what earlier Saves bound to them:\nx no longer sends Hi, and what x "
+         "did before is not known: it is left unbound. Until the next Save, a binding you give x in the game "
+         "is cleared too."},
         {"another program's script that the game finds first is left alone",
          false,
          "games/rtcw",

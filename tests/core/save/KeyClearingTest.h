@@ -1,0 +1,39 @@
+#pragma once
+
+// A game folder whose engines keep their config in ~/.wolf (Linux roots on
+// every system: both engines share the home, and so its config), with Save
+// taking the Medic and Hold Fire boxes' keys.
+#include "GameStart.h"
+#include "InstallationsTest.h"
+#include "core/save/Save.h"
+
+#include <QDir>
+
+namespace talvane::test {
+
+inline constexpr int kMedic = boxOf("Requests", "Medic!");
+inline constexpr int kHoldFire = boxOf("Global", "Hold Fire");
+
+class KeyClearingTest : public InstallationsTest {
+protected:
+    void SetUp() override {
+        InstallationsTest::SetUp();
+        QDir().mkpath(homeMain());
+    }
+    game::SearchRoots scratchRoots() const { return linuxRoots(); }
+    QString game() const { return real(root()) + "/rtcw"; }
+    QString mainFolder() const { return game() + "/main"; }
+    QString homeMain() const { return scratchRoots().home + "/.wolf/main"; }
+    QString memoryFile() const { return homeMain() + "/TalvaneKeys.txt"; }
+    save::Outcome saveKeys(const QString& medic, const QString& holdFire, const QString& folder = {}) {
+        QStringList keys(commands::kBoxCount);
+        keys[kMedic] = medic;
+        keys[kHoldFire] = holdFire;
+        return save::writeScript(folder.isEmpty() ? game() : folder, true, keys, FixedClock(), scratchRoots());
+    }
+    QByteArray script(const QString& folder = {}) const {
+        return readBytes((folder.isEmpty() ? game() : folder) + "/main/Kestrune.cfg");
+    }
+};
+
+} // namespace talvane::test
