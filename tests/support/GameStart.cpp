@@ -78,7 +78,7 @@ QList<QByteArray> wordsOf(const QByteArray& command) {
     return words;
 }
 
-std::optional<int> keyOf(const QByteArray& word, Engine engine) {
+std::optional<int> keyNumber(const QByteArray& word, Engine engine) {
     const console::Reading reading = console::readWord(QString::fromLocal8Bit(word), engine);
     if (!reading.bindsAKey())
         return std::nullopt;
@@ -114,13 +114,29 @@ QList<Engine> GameStart::engines() const {
 }
 
 QString GameStart::configFile(Engine engine) const {
-    for (const game::EngineFolders& folders : m_folders)
-        if (engineOf(folders.build) == engine)
-            return game::fileIn(folders.homeMain, QStringLiteral("wolfconfig_mp.cfg"), ruleOf(folders.build));
+    for (const game::EngineFolders& folders : m_folders) {
+        if (engineOf(folders.build) != engine)
+            continue;
+        const QString& mod = m_mod[int(engine)];
+        const QString folder =
+            mod.isEmpty() ? folders.homeMain : QFileInfo(folders.homeMain).path() + QLatin1Char('/') + mod;
+        return game::fileIn(folder, QStringLiteral("wolfconfig_mp.cfg"), ruleOf(folders.build));
+    }
     return {};
 }
 
-const KeyBindings& GameStart::start(Engine engine, bool autoexec) {
+QStringList GameStart::searched(const game::EngineFolders& folders, Engine engine) const {
+    const QString& mod = m_mod[int(engine)];
+    if (mod.isEmpty())
+        return folders.mainFolders;
+    QStringList order;
+    for (const QString& main : folders.mainFolders)
+        order << QFileInfo(main).path() + QLatin1Char('/') + mod;
+    return order + folders.mainFolders;
+}
+
+const KeyBindings& GameStart::start(Engine engine, bool autoexec, const QString& mod) {
+    m_mod[int(engine)] = mod;
     m_bound[int(engine)].clear();
     run(defaultBinds(), engine, 0);
     exec(QStringLiteral("wolfconfig_mp.cfg"), engine, 0);
@@ -129,9 +145,18 @@ const KeyBindings& GameStart::start(Engine engine, bool autoexec) {
     return m_bound[int(engine)];
 }
 
+const KeyBindings& GameStart::join(Engine engine, const QString& mod) {
+    m_mod[int(engine)] = mod;
+    if (engine == Engine::Iortcw)
+        return start(engine, true, mod);
+    // The saved config begins with unbindall: the binds are that file's.
+    exec(QStringLiteral("wolfconfig_mp.cfg"), engine, 0);
+    return m_bound[int(engine)];
+}
+
 void GameStart::play(Engine engine, const QList<std::pair<QString, QString>>& binds, bool rewrite) {
     for (const auto& [key, command] : binds) {
-        const std::optional<int> number = keyOf(key.toLocal8Bit(), engine);
+        const std::optional<int> number = keyNumber(key.toLocal8Bit(), engine);
         EXPECT_TRUE(number.has_value()) << key.toStdString();
         if (!number)
             continue;
@@ -184,11 +209,9 @@ void GameStart::exec(const QString& file, Engine engine, int depth) {
     for (const game::EngineFolders& folders : m_folders) {
         if (engineOf(folders.build) != engine)
             continue;
-        // The first main folder in the engine's order that holds the file; a
+        // The first folder in the engine's search order that holds the file; a
         // Windows build finds it in any letter case.
-        const QStringList searched =
-            file == QLatin1String("wolfconfig_mp.cfg") ? QStringList{folders.homeMain} : folders.mainFolders;
-        for (const QString& folder : searched) {
+        for (const QString& folder : searched(folders, engine)) {
             QFile in(game::fileIn(folder, file, ruleOf(folders.build)));
             if (!QFileInfo(in.fileName()).isFile() || !in.open(QIODevice::ReadOnly))
                 continue;
@@ -209,10 +232,10 @@ void GameStart::run(const QByteArray& text, Engine engine, int depth) {
         if (name == "unbindall") {
             bound.clear();
         } else if (name == "unbind" && words.size() >= 2) {
-            if (const std::optional<int> key = keyOf(words[1], engine))
+            if (const std::optional<int> key = keyNumber(words[1], engine))
                 bound.remove(*key);
         } else if (name == "bind" && words.size() >= 3) {
-            if (const std::optional<int> key = keyOf(words[1], engine)) {
+            if (const std::optional<int> key = keyNumber(words[1], engine)) {
                 const QByteArray joined = words.mid(2).join(' ');
                 if (joined.isEmpty())
                     bound.remove(*key);

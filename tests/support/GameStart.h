@@ -38,7 +38,16 @@ public:
     // Starts the engine: default binds, its home's config, then autoexec.cfg.
     // Gives what it has bound after the start. Without autoexec, what the
     // config alone leaves bound: what the engine compares with to tell a change.
-    const KeyBindings& start(console::Engine engine, bool autoexec = true);
+    // With a mod (a client that starts in its own folder, +set fs_game osp),
+    // each file is the first in the mod's search order: <home>/<mod>,
+    // <install>/<mod>, then the main folders.
+    const KeyBindings& start(console::Engine engine, bool autoexec = true, const QString& mod = {});
+    // The client joins a server that switches it to a mod (an empty name: a
+    // server without one). The original engine runs only the first
+    // wolfconfig_mp.cfg of the new search order; iortcw runs the default
+    // binds, that config, then the first autoexec.cfg. From then on the engine
+    // writes its config into <home>/<mod>.
+    const KeyBindings& join(console::Engine engine, const QString& mod);
     // The player binds keys in the game's console during a match (a command
     // of "" unbinds); with rewrite, the game then writes its config, as it
     // does after any change of a binding and (iortcw) at quit.
@@ -49,7 +58,8 @@ public:
     // Writes the config as the engine does: every binding after unbindall, under
     // the name the file already has where the engine finds files in any letter case.
     void writeConfig(console::Engine engine, const KeyBindings& bound);
-    // The config the engine writes, in its home's main folder.
+    // The config the engine writes, in its home's main folder, or its home's
+    // folder of the mod it runs in.
     QString configFile(console::Engine engine) const;
     // The key a word names in the engine, as the console reads it; -1 for none.
     static int keyOf(const QString& word, console::Engine engine);
@@ -61,9 +71,12 @@ public:
 private:
     void run(const QByteArray& text, console::Engine engine, int depth);
     void exec(const QString& file, console::Engine engine, int depth);
+    // The folders the engine searches now, in its order.
+    QStringList searched(const game::EngineFolders& folders, console::Engine engine) const;
 
     QList<game::EngineFolders> m_folders;
     KeyBindings m_bound[2];
+    QString m_mod[2]; // the folder beside main each engine runs in; empty: main
 };
 
 } // namespace talvane::test

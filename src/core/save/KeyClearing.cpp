@@ -3,6 +3,7 @@
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"
 #include "core/game/GameFiles.h"
+#include "core/game/ModFolders.h"
 #include "core/hints/BoxHints.h"
 #include "core/save/BindScript.h"
 #include "platform/Files.h"
@@ -107,67 +108,77 @@ QString joinedWords(const QStringList& words) {
     return words.first(words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + words.last();
 }
 
-// One home as a Save sees it: its configs, whether they changed since the
-// last Save, and every key Talvane's scripts bound there.
+// One home as a Save sees it: its configs (main's and its mods'), which of
+// them changed since the last Save, and what they bind.
 class Home {
 public:
     Home(const QString& main, const QList<EngineConfig>& engines, const KeyMemory& memory)
         : m_memory(memory) {
-        for (const EngineConfig& engine : engines)
-            if (engine.homeMain == main && !main.isEmpty())
-                m_configs << engine;
-        m_readable =
-            std::all_of(m_configs.begin(), m_configs.end(), [](const EngineConfig& c) { return c.readable; });
-        m_exists = std::any_of(m_configs.begin(), m_configs.end(),
-                               [](const EngineConfig& c) { return c.stamp.exists; });
-        m_changed =
-            m_readable && !m_configs.isEmpty() && memory.config && *memory.config != m_configs.first().stamp;
-        m_fresh = m_readable && !m_configs.isEmpty() && (!memory.config || m_changed);
+        for (const EngineConfig& engine : engines) {
+            if (engine.homeMain != main || main.isEmpty())
+                continue;
+            const auto noted = memory.configs.constFind(engine.folder);
+            const bool changed = engine.readable && noted != memory.configs.cend() && *noted != engine.stamp;
+            m_changed = m_changed || changed;
+            m_configs.append({engine, engine.readable && (noted == memory.configs.cend() || changed)});
+        }
     }
 
-    // A config that could be read, and changed since the last Save noted it:
-    // the game wrote it since, with every binding it then had.
+    // Some config could be read and changed since the last Save noted it: the
+    // game wrote it since, with every binding it then had.
     bool changed() const { return m_changed; }
-    // A config whose bindings the last Save did not see (or no Save noted
-    // it): only such a one tells of bindings the player made since. One the
-    // last Save saw may be older than a game still running with the script.
-    bool fresh() const { return m_fresh; }
-    bool tellsNothing() const { return !m_readable || m_configs.isEmpty(); }
-    bool exists() const { return m_exists; }
-    // The config as this Save found it, for the next one; the last one noted where it could not be read.
-    std::optional<ConfigStamp> stamp() const {
-        if (m_configs.isEmpty() || !m_readable)
-            return m_memory.config;
-        return m_configs.first().stamp;
+    bool tellsNothing() const {
+        return m_configs.isEmpty() || std::any_of(m_configs.begin(), m_configs.end(),
+                                                  [](const Config& c) { return !c.config.readable; });
+    }
+    bool exists() const {
+        return std::any_of(m_configs.begin(), m_configs.end(),
+                           [](const Config& c) { return c.config.stamp.exists; });
+    }
+    // The configs as this Save found them, for the next one; the last ones noted where one could not be read.
+    QMap<QString, ConfigStamp> stamps() const {
+        QMap<QString, ConfigStamp> stamps = m_memory.configs;
+        for (const Config& c : m_configs)
+            if (c.config.readable)
+                stamps.insert(c.config.folder, c.config.stamp);
+        return stamps;
     }
 
-    // What each engine reading the home's config finds on the key.
-    QList<QString> bindings(const QString& word) const {
-        QList<QString> found;
-        for (const EngineConfig& config : m_configs)
-            if (const std::optional<QString> bound = boundTo(word, config))
-                found << *bound;
-        return found;
+    // A binding of the key in a fresh config that none of the commands
+    // explains: the player's own. A config is fresh when the last Save did not
+    // see its bindings (or no Save noted it): one it saw may be older than a
+    // game still running the script.
+    std::optional<QString> playersOwn(const QString& word, const QSet<QString>& explained) const {
+        for (const Config& c : m_configs)
+            if (c.fresh)
+                if (const std::optional<QString> bound = boundTo(word, c.config);
+                    bound && !explained.contains(*bound))
+                    return bound;
+        return std::nullopt;
     }
-    // A binding of the key that none of Talvane's commands for it explains: the player's own.
-    std::optional<QString> playersOwn(const QString& word, const QSet<QString>& ours) const {
-        for (const QString& bound : bindings(word))
-            if (!ours.contains(bound))
+    // A binding of the key none of the commands explains, in any config, main's first.
+    std::optional<QString> otherBinding(const QString& word, const QSet<QString>& explained) const {
+        for (const Config& c : m_configs)
+            if (const std::optional<QString> bound = boundTo(word, c.config);
+                bound && !explained.contains(*bound))
                 return bound;
         return std::nullopt;
     }
-    bool holdsOneOf(const QString& word, const QSet<QString>& ours) const {
-        const QList<QString> found = bindings(word);
-        return std::any_of(found.begin(), found.end(), [&](const QString& b) { return ours.contains(b); });
+    bool holdsOneOf(const QString& word, const QSet<QString>& commands) const {
+        return std::any_of(m_configs.begin(), m_configs.end(), [&](const Config& c) {
+            const std::optional<QString> bound = boundTo(word, c.config);
+            return bound && commands.contains(*bound);
+        });
     }
 
 private:
-    QList<EngineConfig> m_configs;
+    struct Config {
+        EngineConfig config;
+        bool fresh;
+    };
+    QList<Config> m_configs;
     KeyMemory m_memory;
-    bool m_readable = true;
-    bool m_exists = false;
     bool m_changed = false;
-    bool m_fresh = false;
 };
 
 } // namespace
@@ -193,11 +204,20 @@ QByteArray clearingLines(const QList<Clearing>& clearing) {
 QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
     QList<EngineConfig> configs;
     for (const game::EngineFolders& engine : engines) {
-        EngineConfig config{consoleEngine(engine.build), engine.homeMain, {}, {}, true};
-        if (!engine.homeMain.isEmpty()) {
-            // A Windows build finds its config in any letter case.
-            const QString file = game::fileIn(engine.homeMain, QLatin1String(game::kConfigFile),
-                                              game::nameRule(game::EngineBuilds(engine.build)));
+        const Engine kind = consoleEngine(engine.build);
+        if (engine.homeMain.isEmpty()) {
+            configs.append({kind, {}, {}, {}, {}, true});
+            continue;
+        }
+        // A Windows build finds its config in any letter case.
+        const game::NameRule rule = game::nameRule(game::EngineBuilds(engine.build));
+        QList<std::pair<QString, QString>> folders{{QString(), engine.homeMain}};
+        for (const game::ModFolder& mod : game::modFoldersOf(engine))
+            if (!mod.homeFolder.isEmpty())
+                folders.append({mod.name, mod.homeFolder});
+        for (const auto& [name, folder] : folders) {
+            EngineConfig config{kind, engine.homeMain, name, {}, {}, true};
+            const QString file = game::fileIn(folder, QLatin1String(game::kConfigFile), rule);
             const QFileInfo info(platform::nativePath(file));
             QByteArray text;
             bool exists = false;
@@ -207,8 +227,8 @@ QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
                 config.bindings = game::parseBindings(text);
                 config.stamp = {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
             }
+            configs << config;
         }
-        configs << config;
     }
     return configs;
 }
@@ -299,12 +319,10 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
         };
 
         KeyMemory remembered;
-        remembered.config = home.stamp();
+        remembered.configs = home.stamps();
         // The player's binding seen in the config is what the key did before, for every folder's script.
         // What a clearing gives back is no news: the config may hold it from before a script took the key.
         const auto learn = [&](RememberedKey& key) {
-            if (!home.fresh())
-                return false;
             QSet<QString> explained = ours(key.word);
             if (!key.before.isEmpty())
                 explained.insert(key.before);
@@ -362,7 +380,7 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
                 } else {
                     // A voice chat there is not counted as the player's: an older Talvane may have put it
                     // there.
-                    const std::optional<QString> bound = home.playersOwn(key.word, ours(key.word));
+                    const std::optional<QString> bound = home.otherBinding(key.word, ours(key.word));
                     if (bound && !game::isVoiceChat(*bound))
                         key.before = *bound;
                 }

@@ -39,18 +39,22 @@ QString scriptWord(const QString& boxText);
 // The script's lines for the clearings, in their order, each ending in CR LF.
 QByteArray clearingLines(const QList<Clearing>& clearing);
 
-// One engine that may run from the game folder, with the bindings of the
-// config in its home (none where it has not written one yet).
+// A config one engine that may run from the game folder runs: its home's
+// main's, or a mod folder's in its home, with the bindings it holds (none
+// where the engine has not written one yet). Any of them may be the one the
+// player's game loads next.
 struct EngineConfig {
     console::Engine engine;
     QString homeMain; // empty where its home is not known
+    QString folder;   // the mod folder beside main the config is in; empty for main's own
     game::Bindings bindings;
     ConfigStamp stamp;
     bool readable = true; // false: a config is there that could not be read: it tells nothing
 };
 
-// The engines that may run from a game folder, each with its config read,
-// found in any letter case where that engine's files are.
+// The engines that may run from a game folder, each with its configs read
+// (main's first, then each mod's), found in any letter case where that
+// engine's files are.
 QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines);
 
 // What the scripts a Save replaces bound, and what they cleared (command empty).

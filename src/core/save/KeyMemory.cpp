@@ -80,16 +80,27 @@ QList<QByteArray> linesOf(const QByteArray& bytes) {
     return lines;
 }
 
-std::optional<ConfigStamp> parseStamp(const QByteArray& fields) {
-    if (fields == kNoConfig)
-        return ConfigStamp{};
-    const QList<QByteArray> parts = fields.split('\t');
-    bool sizeRead = false;
-    bool timeRead = false;
-    const ConfigStamp stamp{true, parts.value(0).toLongLong(&sizeRead), parts.value(1).toLongLong(&timeRead)};
-    if (parts.size() != 2 || !sizeRead || !timeRead || stamp.size < 0)
-        return std::nullopt;
-    return stamp;
+// "size<TAB>time" or "none", then the mod folder's name for a mod's config.
+bool parseStamp(const QByteArray& fields, QMap<QString, ConfigStamp>* configs) {
+    QList<QByteArray> parts = fields.split('\t');
+    ConfigStamp stamp;
+    if (parts.value(0) == kNoConfig) {
+        parts.removeFirst();
+    } else {
+        bool sizeRead = false;
+        bool timeRead = false;
+        stamp = {true, parts.value(0).toLongLong(&sizeRead), parts.value(1).toLongLong(&timeRead)};
+        if (parts.size() < 2 || !sizeRead || !timeRead || stamp.size < 0)
+            return false;
+        parts.remove(0, 2);
+    }
+    if (parts.size() > 1)
+        return false;
+    const std::optional<QString> folder = parts.isEmpty() ? QString() : unescaped(parts.first());
+    if (!folder || (!parts.isEmpty() && folder->isEmpty()))
+        return false;
+    configs->insert(*folder, stamp);
+    return true;
 }
 
 // A name beside the file that nothing holds yet, a link to nothing included.
@@ -120,12 +131,11 @@ QByteArray keyMemoryText(const KeyMemory& memory) {
         kComment +
         " rewrites this file at every Save: key, command, and what the game bound the key to "
         "before.\r\n";
-    if (memory.config)
+    for (auto it = memory.configs.cbegin(); it != memory.configs.cend(); ++it)
         out += kConfigTag +
-               (memory.config->exists ? QByteArray::number(memory.config->size) + '\t' +
-                                            QByteArray::number(memory.config->modified)
-                                      : kNoConfig) +
-               "\r\n";
+               (it->exists ? QByteArray::number(it->size) + '\t' + QByteArray::number(it->modified)
+                           : kNoConfig) +
+               (it.key().isEmpty() ? QByteArray() : '\t' + escaped(it.key())) + "\r\n";
     std::optional<QString> folder;
     for (const RememberedKey& key : memory.keys) {
         if (folder != key.folder && !key.folder.isEmpty())
@@ -159,8 +169,7 @@ std::optional<KeyMemory> parseKeyMemory(const QByteArray& bytes) {
             continue;
         if (line.startsWith(kComment)) {
             if (line.startsWith(kConfigTag)) {
-                memory.config = parseStamp(line.mid(kConfigTag.size()));
-                if (!memory.config)
+                if (!parseStamp(line.mid(kConfigTag.size()), &memory.configs))
                     return std::nullopt;
             } else if (line.startsWith(kFolderTag)) {
                 const std::optional<QString> named = unescaped(line.mid(kFolderTag.size()));
@@ -238,7 +247,7 @@ platform::FileResult writeKeyMemory(const QString& file, const KeyMemory& read, 
                 QStringLiteral("it could not be understood, and no copy of it could be kept aside"));
     }
     if (!read.damaged &&
-        (read.present ? read.keys == memory.keys && read.config == memory.config : memory.keys.isEmpty()))
+        (read.present ? read.keys == memory.keys && read.configs == memory.configs : memory.keys.isEmpty()))
         return {};
     return platform::replaceFile(file, keyMemoryText(memory));
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -48,8 +49,10 @@ QString keyMemoryPath(const QString& homeMain);
 
 struct KeyMemory {
     QList<RememberedKey> keys;
-    std::optional<ConfigStamp> config; // the home's config at the last Save; nothing where no Save noted it
-    bool present = false;              // the file was there
+    // The home's configs at the last Save, by the folder beside main they are
+    // in (an empty name for main's own); a config no Save noted is not there.
+    QMap<QString, ConfigStamp> configs;
+    bool present = false; // the file was there
     bool readable = true; // false: the file is there but could not be used, and is never written over
     bool damaged = false; // the file could not be understood: it reads as empty and is kept aside first
     QString reason;       // why it could not be used, in plain words

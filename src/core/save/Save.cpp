@@ -107,7 +107,7 @@ save::Places placesOf(const std::optional<QString>& gameFolder, const game::Sear
         return save::placesFor(*gameFolder, roots);
     // Without a game folder only the placeholder's own files, where nothing is found.
     const QString autoexec = save::autoexecPath(gameFolder);
-    return {save::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}, {}, {}};
+    return {save::scriptPath(gameFolder), autoexec, {}, {{autoexec, {}}}, {}, {}, {}, {}};
 }
 
 // The message's first line, and what Save could not learn from the game's config.
@@ -122,7 +122,7 @@ QString firstLines(const QString& firstLine, const GameConfigBindings& config) {
 // of it could be kept (the game has no home folder yet, or the memory was lost).
 EarlierScripts earlierScriptLines(const save::Places& places) {
     EarlierScripts lines;
-    for (const QString& file : QStringList{places.script} + places.earlierScripts) {
+    for (const QString& file : QStringList{places.script} + places.earlierScripts + places.modScripts) {
         QByteArray bytes;
         if (!platform::readFile(file, kMaxScriptBytes, &bytes).ok() || !save::isTalvaneScript(bytes))
             continue;
@@ -199,7 +199,8 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
                 false};
     Report report;
     const Written written(places, roots, report);
-    for (const QString& file : places.earlierScripts)
+    // A mod's own Kestrune.cfg is the one the engine runs in that mod.
+    for (const QString& file : places.earlierScripts + places.modScripts)
         replaceEarlierScript(file, text, report, written);
     remember(plan, memories, report);
     if (autoLoad) {
@@ -208,6 +209,14 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
                 return {folderMessage(), true}; // the script holds the new keys: remember them all the same
         for (const auto& [twin, players] : places.execOnlyTwins)
             report.leftAsItIs(twin, players);
+        // A mod's autoexec.cfg hides main's from the engine in that mod: it gets the line too, where it can.
+        for (const QString& file : places.modAutoexecs) {
+            bool appended = false;
+            if (const platform::FileResult hooked = save::hookAutoexecFile(file, &appended); !hooked.ok())
+                report.hookFailed(notWrittenLine(file, hooked));
+            else if (appended)
+                written(file);
+        }
     }
     const GameConfigBindings config = gameConfig(places.engines);
     const hints::BoundKeys& bindings = config.bound;

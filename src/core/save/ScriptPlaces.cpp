@@ -1,6 +1,7 @@
 #include "core/save/ScriptPlaces.h"
 
 #include "core/game/GameFiles.h"
+#include "core/game/ModFolders.h"
 #include "core/save/BindScript.h"
 #include "platform/Files.h"
 
@@ -123,6 +124,21 @@ Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
     }
     if (places.autoexecs.isEmpty())
         places.autoexecs << AutoexecPlace{places.autoexec, {}};
+    for (const EngineFolders& engine : std::as_const(places.engines))
+        for (const game::ModFolder& mod : game::modFoldersOf(engine))
+            for (const QString& modFolder : mod.folders) {
+                const auto add = [&](const char* name, QStringList& files) {
+                    const QStringList spellings = game::spellingsOf(platform::nativePath(modFolder),
+                                                                    QLatin1String(name), ruleOf(engine));
+                    if (spellings.isEmpty())
+                        return;
+                    const QString file = modFolder + QLatin1Char('/') + spellings.first();
+                    if (!listed(files, file, roots))
+                        files << file;
+                };
+                add(game::kAutoexecFile, places.modAutoexecs);
+                add(game::kScriptFile, places.modScripts);
+            }
     return places;
 }
 

@@ -36,6 +36,12 @@ struct Places {
     QList<AutoexecPlace> autoexecs;
     // The engines that may run from the game folder and the main folders each searches.
     QList<game::EngineFolders> engines;
+    // In the folders of the mods the engines may switch to (game::modFoldersOf):
+    // every autoexec.cfg there is, which Save hooks but never makes (one made
+    // there would hide main's from the engine, and the player's settings with
+    // it), and every Kestrune.cfg, which the engine finds there before main's.
+    QStringList modAutoexecs;
+    QStringList modScripts;
     // Where names ignore letter case: an autoexec.cfg holding nothing but the
     // exec line beside the player's own (say Autoexec.cfg), as an earlier Save
     // made it, and the player's file, which is the one hooked. The first is left as it is.

@@ -271,14 +271,16 @@ TEST_F(KeyClearing, DamagedMemoryIsKeptAside) {
     EXPECT_TRUE(script().contains("unbind F6\r\nBind F7")) << "the earlier script still tells what it bound";
     // Fields round-trip, tabs and backslashes in them included.
     save::KeyMemory remembered;
-    remembered.config = save::ConfigStamp{true, 120, 1734567890123};
+    remembered.configs = {{"", save::ConfigStamp{true, 120, 1734567890123}},
+                          {"osp", save::ConfigStamp{}},
+                          {"rtcw\tpro", save::ConfigStamp{true, 0, 0}}};
     remembered.keys = {{"w", "vsay x", "+forward\t\\", true, {"vsay z", "vsay\tq"}, "C:\\Games\\RTCW"},
                        {"\"1\"", "vsay y", {}, false, {}, "/home/p/rtcw"},
                        {"F5", "vsay y", {}, true, {}, "/home/p/rtcw"}};
     const std::optional<save::KeyMemory> parsed = save::parseKeyMemory(save::keyMemoryText(remembered));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->keys, remembered.keys);
-    EXPECT_EQ(parsed->config, remembered.config);
+    EXPECT_EQ(parsed->configs, remembered.configs);
     for (const QByteArray& bad : {QByteArray("F5\r\n"), QByteArray("F5\tx\\q\r\n"), QByteArray("\tx\r\n"),
                                   QByteArray("F5\tx\0\r\n", 7)})
         EXPECT_EQ(save::parseKeyMemory(bad), std::nullopt) << bad;
@@ -412,8 +414,9 @@ TEST_F(KeyClearing, AMemoryItCannotUseLosesNothing) {
             << message;
         EXPECT_EQ(gameStart.start(engine).value('w'), c.beforeKnown ? "+forward" : QString());
         EXPECT_EQ(QFileInfo::exists(memoryFile() + ".damaged"), c.keptAside);
-        if (c.keptAside)
+        if (c.keptAside) {
             EXPECT_EQ(readBytes(memoryFile() + ".damaged"), spoilt);
+        }
         if (QString(c.left) == "kept") {
             EXPECT_TRUE(message.contains("Talvane could not remember the keys its script binds")) << message;
             EXPECT_TRUE(message.contains(QDir::toNativeSeparators(memoryFile()))) << message;
@@ -441,7 +444,7 @@ TEST_F(KeyClearing, WhatTalvane024LeftReadsRight) {
               (QList<save::RememberedKey>{{"F5", "vsay_team Medic", {}, true, {}, {}, false},
                                           {"F6", "vsay_team Medic", {}, true, {}, {}, false},
                                           {"w", "vsay HoldYourFire", "+forward", true, {}, {}, false}}));
-    EXPECT_EQ(read->config, std::nullopt);
+    EXPECT_TRUE(read->configs.isEmpty());
     const QString message = saveKeys("F6", "F8").message;
     // F5 stays cleared until a config written after this Save shows it free; w gets +forward back.
     EXPECT_EQ(script(), kScriptHeader + "unbind F5\r\nbind w \"+forward\"\r\nBind F6 \"vsay_team Medic\"\r\n"
