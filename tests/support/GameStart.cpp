@@ -119,7 +119,8 @@ QString GameStart::configFile(Engine engine) const {
             continue;
         const QString& mod = m_mod[int(engine)];
         const QString folder =
-            mod.isEmpty() ? folders.homeMain : QFileInfo(folders.homeMain).path() + QLatin1Char('/') + mod;
+            mod.isEmpty() ? folders.homeMain
+                          : game::fileIn(QFileInfo(folders.homeMain).path(), mod, ruleOf(folders.build));
         return game::fileIn(folder, QStringLiteral("wolfconfig_mp.cfg"), ruleOf(folders.build));
     }
     return {};
@@ -131,7 +132,7 @@ QStringList GameStart::searched(const game::EngineFolders& folders, Engine engin
         return folders.mainFolders;
     QStringList order;
     for (const QString& main : folders.mainFolders)
-        order << QFileInfo(main).path() + QLatin1Char('/') + mod;
+        order << game::fileIn(QFileInfo(main).path(), mod, ruleOf(folders.build));
     return order + folders.mainFolders;
 }
 
