@@ -53,7 +53,8 @@ struct GameConfigReader::Job {
         }
         std::optional<hints::BoundKeys> laidOut;
         if (force || found != previous)
-            laidOut = found.file.isEmpty() ? hints::BoundKeys() : hints::BoundKeys(read(found.file));
+            laidOut = hints::BoundKeys(game::liveBindings(found, read)); // main's config, then the mods'
+
         const std::lock_guard lock(mutex);
         version = found;
         bindings = std::move(laidOut);

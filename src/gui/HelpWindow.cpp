@@ -56,6 +56,11 @@ constexpr HelpLabel kLabels[] = {
      "a German keyboard its z is the key labelled Y (its German language setting changes that); iortcw and "
      "the Linux game go by what your layout types. The hints say on which of your keys a name lands, and a "
      "key like ü writes the name the game gives it."},
+    // Mod servers: below the layouts, in a window made taller again.
+    {240, 9480, 4935, 1215, Look::Ordinary,
+     "On a server that runs a mod (OSP, RtcwPro …) the game switches to the mod's folder: Save hooks the "
+     "script into every autoexec.cfg there too. Where keys still do not send your voice chats, type "
+     "/exec Kestrune in the game's console."},
 };
 
 void addRule(QWidget* parent, const char* name, int top) {
@@ -70,12 +75,12 @@ void addRule(QWidget* parent, const char* name, int top) {
 
 HelpWindow::HelpWindow() {
     setUpWindow(this, "helpWindow", QStringLiteral("Help Using Talvane"));
-    setFixedSize(tw(5550), tw(10095));
+    setFixedSize(tw(5550), tw(11415));
     placeOnScreen(this, QPoint(tw(1545), tw(1515)));
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setGeometry(twRect(4320, 9600, 1095, 375));
+    close->setGeometry(twRect(4320, 10920, 1095, 375));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -106,7 +111,7 @@ HelpWindow::HelpWindow() {
 
     auto* link = new LinkLabel(this);
     link->setObjectName(QStringLiteral("webLink"));
-    link->setGeometry(tw(240), tw(9840), std::max(tw(3375), link->sizeHint().width()), tw(255));
+    link->setGeometry(tw(240), tw(11160), std::max(tw(3375), link->sizeHint().width()), tw(255));
 
     setTabOrder(close, link);
     close->setFocus();

@@ -42,7 +42,8 @@ TEST_F(HelpAboutTest, HelpTextsAndLink) {
     HelpWindow* help = program().helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), "Help Using Talvane");
-    EXPECT_EQ(help->geometry(), QRect(103, 101, 370, 673));
+    // Taller than the design, for the keyboard layouts and the mod servers.
+    EXPECT_EQ(help->geometry(), QRect(103, 101, 370, 761));
     QStringList shown;
     for (const QLabel* label : help->findChildren<QLabel*>())
         shown << label->text();

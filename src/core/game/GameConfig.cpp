@@ -1,10 +1,13 @@
 #include "core/game/GameConfig.h"
 
 #include "core/game/GameFiles.h"
+#include "core/game/ModFolders.h"
 #include "platform/Files.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace talvane::game {
 
@@ -79,8 +82,8 @@ QList<QByteArray> words(const QByteArray& command) {
 
 namespace {
 
-QString indexKey(const QString& key) {
-    return key.toCaseFolded();
+QString indexKey(const QString& key, const QString& folder = {}) {
+    return folder.isEmpty() ? key.toCaseFolded() : (folder + QLatin1Char('/') + key).toCaseFolded();
 }
 
 } // namespace
@@ -102,18 +105,18 @@ void Bindings::bind(const QString& key, const QString& command) {
     }
     const QString folded = indexKey(key);
     if (const auto found = m_index.constFind(folded); found != m_index.cend()) {
-        m_bindings[*found] = {key, command};
+        m_bindings[*found] = {key, command, {}};
         return;
     }
     m_index.insert(folded, m_bindings.size());
-    m_bindings.append({key, command});
+    m_bindings.append({key, command, {}});
 }
 
 void Bindings::unbind(const QString& key) {
     const auto found = m_index.constFind(indexKey(key));
     if (found == m_index.cend())
         return;
-    m_bindings[*found] = {};
+    m_bindings[*found] = {{}, {}, {}};
     m_index.erase(found);
     // Closing the gaps once they outnumber the bindings keeps each removal's share of the work constant.
     if (++m_gaps > m_index.size() + 64)
@@ -131,8 +134,16 @@ void Bindings::closeGaps() const {
         return;
     m_bindings.removeIf([](const Binding& b) { return b.command.isEmpty(); });
     for (qsizetype i = 0; i < m_bindings.size(); ++i)
-        m_index[indexKey(m_bindings[i].key)] = i;
+        m_index[indexKey(m_bindings[i].key, m_bindings[i].folder)] = i;
     m_gaps = 0;
+}
+
+void Bindings::addFolder(const QString& folder, const Bindings& other) {
+    closeGaps();
+    for (const Binding& binding : other.all()) {
+        m_index.insert(indexKey(binding.key, folder), m_bindings.size());
+        m_bindings.append({binding.key, binding.command, folder});
+    }
 }
 
 namespace {
@@ -196,19 +207,39 @@ QString lastWrittenConfig(const QList<game::EngineFolders>& engines) {
 
 ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines) {
     ConfigVersion newest;
+    QList<ConfigVersion::ModConfig> mods;
     for (const game::EngineFolders& engine : engines) {
         if (engine.homeMain.isEmpty())
             continue;
         // A Windows build finds the file in any letter case, as the player's system may spell it.
-        const QFileInfo config(
-            fileIn(engine.homeMain, QLatin1String(game::kConfigFile), nameRule(EngineBuilds(engine.build))));
-        if (!config.isFile())
-            continue;
-        const QDateTime modified = config.lastModified();
-        if (newest.file.isEmpty() || modified > newest.modified)
-            newest = {config.filePath(), config.size(), modified, {}};
+        const NameRule rule = nameRule(EngineBuilds(engine.build));
+        const QFileInfo config(fileIn(engine.homeMain, QLatin1String(game::kConfigFile), rule));
+        if (config.isFile()) {
+            const QDateTime modified = config.lastModified();
+            if (newest.file.isEmpty() || modified > newest.modified)
+                newest = {config.filePath(), config.size(), modified, {}, {}};
+        }
+        for (const ModFolder& mod : modFoldersOf(engine)) {
+            if (mod.homeFolder.isEmpty())
+                continue;
+            const QFileInfo modConfig(fileIn(mod.homeFolder, QLatin1String(game::kConfigFile), rule));
+            const bool listed = std::any_of(mods.begin(), mods.end(), [&](const ConfigVersion::ModConfig& m) {
+                return m.file == modConfig.filePath();
+            });
+            if (modConfig.isFile() && !listed)
+                mods.append({mod.name, modConfig.filePath(), modConfig.size(), modConfig.lastModified()});
+        }
     }
+    newest.mods = mods;
     return newest;
+}
+
+Bindings liveBindings(const ConfigVersion& version,
+                      const std::function<Bindings(const QString& file)>& read) {
+    Bindings bindings = version.file.isEmpty() ? Bindings() : read(version.file);
+    for (const ConfigVersion::ModConfig& mod : version.mods)
+        bindings.addFolder(mod.folder, read(mod.file));
+    return bindings;
 }
 
 } // namespace talvane::game

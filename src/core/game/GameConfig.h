@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The game's own config (game::kConfigFile), which the engine rewrites in its
 // home's main folder whenever a binding or a saved setting changes: the key
 // bindings it holds. Talvane reads it, never writes it.
@@ -19,6 +21,7 @@ inline constexpr qint64 kMaxConfigBytes = 1024 * 1024;
 struct Binding {
     QString key;     // as the file spells it
     QString command; // the text the key runs
+    QString folder;  // the mod folder whose config holds it; empty for main's config
 };
 
 // The bindings the game is left with after running a config: a later bind of
@@ -38,6 +41,9 @@ public:
     void bind(const QString& key, const QString& command);
     void unbind(const QString& key);
     void unbindAll();
+    // Adds the bindings of a mod folder's config after these, each naming the
+    // folder; command(), bind() and unbind() go on meaning this config's own.
+    void addFolder(const QString& folder, const Bindings& other);
 
     // The original game's language setting, cl_language, as the config sets
     // it last: the Windows build names keys by the keyboard table it picks.
@@ -82,8 +88,22 @@ struct ConfigVersion {
     qint64 size = -1;
     QDateTime modified;
     EngineBuilds builds; // the engines that may run from the game folder
+    // The configs the engines saved in the mod folders of their homes: the
+    // game loads one of them when a server switches it to that mod.
+    struct ModConfig {
+        QString folder; // the mod folder's name
+        QString file;
+        qint64 size = -1;
+        QDateTime modified;
+        friend bool operator==(const ModConfig&, const ModConfig&) = default;
+    };
+    QList<ModConfig> mods;
     friend bool operator==(const ConfigVersion&, const ConfigVersion&) = default;
 };
 ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines);
+
+// The bindings of the config of a version and of each of its mods' configs,
+// read by read (game::readBindings), the mods' naming their folder.
+Bindings liveBindings(const ConfigVersion& version, const std::function<Bindings(const QString& file)>& read);
 
 } // namespace talvane::game

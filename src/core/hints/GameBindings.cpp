@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -88,7 +89,8 @@ const PlayCommand* playCommand(const QString& word) {
     return nullptr;
 }
 
-// "w moves you forward in the game: after Save it sends Hold your Fire! instead."
+// "w moves you forward in the game: after Save it sends Hold your Fire! instead.", and
+// for a mod folder's config "In osp, w moves you forward in the game: …".
 QString takenLine(int box, const Binding& binding) {
     const QString word = firstWord(binding.command);
     const PlayCommand* row = playCommand(word);
@@ -96,15 +98,24 @@ QString takenLine(int box, const Binding& binding) {
         row ? QLatin1String(row->does) : QStringLiteral("runs %1").arg(shownKeyName(binding.command));
     const QString sent = box < commands::kBoxCount ? QString::fromLatin1(commands::kCatalogue[box].caption)
                                                    : QStringLiteral("a voice chat");
+    if (!binding.folder.isEmpty())
+        return QStringLiteral("In %1, %2 %3 in the game: after Save it sends %4 instead.")
+            .arg(binding.folder, shownKeyName(binding.key), does, sent);
     return QStringLiteral("%1 %2 in the game: after Save it sends %3 instead.")
         .arg(shownKeyName(binding.key), does, sent);
+}
+
+// "In the game, j is bound to say hello; Save's script takes it over.", or "In osp, …".
+QString otherLine(const Binding& binding) {
+    return QStringLiteral("In %1, %2 is bound to %3; Save's script takes it over.")
+        .arg(binding.folder.isEmpty() ? QStringLiteral("the game") : binding.folder,
+             shownKeyName(binding.key), shownKeyName(binding.command));
 }
 
 } // namespace
 
 game::Bindings bindingsFor(const std::optional<QString>& gameFolder, const game::SearchRoots& roots) {
-    const QString config = configVersionFor(gameFolder, roots).file;
-    return config.isEmpty() ? game::Bindings() : game::readBindings(config);
+    return game::liveBindings(configVersionFor(gameFolder, roots), game::readBindings);
 }
 
 game::ConfigVersion configVersionFor(const std::optional<QString>& gameFolder,
@@ -120,8 +131,7 @@ game::ConfigVersion configVersionFor(const std::optional<QString>& gameFolder,
 }
 
 game::Bindings bindingsFor(const QList<game::EngineFolders>& engines) {
-    const QString config = game::lastWrittenConfig(engines);
-    return config.isEmpty() ? game::Bindings() : game::readBindings(config);
+    return game::liveBindings(game::lastWrittenConfigVersion(engines), game::readBindings);
 }
 
 bool isPlayCommand(const QString& command) {
@@ -137,16 +147,24 @@ BoundKeys::BoundKeys(game::Bindings bindings) : m_bindings(std::move(bindings)) 
             m_voiceChats.append({all[i], bound});
             continue;
         }
-        // The first binding of a key counts.
+        // The first binding of a key in each config counts: a later one in the same config replaced it.
         for (const Engine engine : console::kEngines)
-            if (const std::optional<int> key = bound[int(engine)])
-                m_others[int(engine)].insert(*key, i);
+            if (const std::optional<int> key = bound[int(engine)]) {
+                QList<qsizetype>& places = m_others[int(engine)][*key];
+                const bool folderListed = std::any_of(places.begin(), places.end(), [&](qsizetype place) {
+                    return all[place].folder == all[i].folder;
+                });
+                if (!folderListed)
+                    places << i;
+            }
     }
 }
 
-const Binding* BoundKeys::otherBinding(int engine, int key) const {
-    const auto found = m_others[size_t(engine)].constFind(key);
-    return found == m_others[size_t(engine)].cend() ? nullptr : &m_bindings.all()[*found];
+QList<const Binding*> BoundKeys::otherBindings(int engine, int key) const {
+    QList<const Binding*> found;
+    for (const qsizetype place : m_others[size_t(engine)].value(key))
+        found << &m_bindings.all()[place];
+    return found;
 }
 
 QList<InTheGame> gameBindingHints(const QStringList& keys, const BoundKeys& bound) {
@@ -160,16 +178,14 @@ QList<InTheGame> gameBindingHints(const QStringList& keys, const BoundKeys& boun
         QList<const Binding*> found;
         for (const Engine engine : console::kEngines)
             if (const std::optional<int> key = boxKeys[int(engine)])
-                if (const Binding* binding = bound.otherBinding(int(engine), *key);
-                    binding && !found.contains(binding))
-                    found << binding;
+                for (const Binding* binding : bound.otherBindings(int(engine), *key))
+                    if (!found.contains(binding))
+                        found << binding;
         for (const Binding* binding : found) {
             if (isPlayCommand(binding->command))
                 hints[box].taken << takenLine(int(box), *binding);
             else
-                hints[box].others << QStringLiteral(
-                                         "In the game, %1 is bound to %2; Save's script takes it over.")
-                                         .arg(shownKeyName(binding->key), shownKeyName(binding->command));
+                hints[box].others << otherLine(*binding);
         }
     }
     return hints;
@@ -201,8 +217,13 @@ QStringList keptVoiceChats(const QStringList& keys, const BoundKeys& bound) {
             isHeld = words.contains(binding.key.toLower());
         if (isHeld)
             continue;
-        lines << QStringLiteral("%1 still sends %2 in the game: unbind %1")
-                     .arg(shownKeyName(binding.key), shownKeyName(voiceChatName(binding.command)));
+        if (binding.folder.isEmpty())
+            lines << QStringLiteral("%1 still sends %2 in the game: unbind %1")
+                         .arg(shownKeyName(binding.key), shownKeyName(voiceChatName(binding.command)));
+        else
+            lines << QStringLiteral("In %1, %2 still sends %3 in the game: unbind %2 there")
+                         .arg(binding.folder, shownKeyName(binding.key),
+                              shownKeyName(voiceChatName(binding.command)));
     }
     return lines;
 }

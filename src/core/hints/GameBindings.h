@@ -18,7 +18,9 @@
 namespace talvane::hints {
 
 // The bindings of the config the game wrote last for a game folder (the
-// newest wolfconfig_mp.cfg in the homes of the engines that may run from it).
+// newest wolfconfig_mp.cfg in the homes of the engines that may run from it),
+// then those of the configs the engines saved in mod folders, each naming its
+// folder: a server's mod may load any of them.
 // None without a game folder, or when that config is missing or cannot be used.
 game::Bindings bindingsFor(const std::optional<QString>& gameFolder,
                            const game::SearchRoots& roots = game::searchRoots());
@@ -40,8 +42,9 @@ public:
     const game::Bindings& bindings() const { return m_bindings; }
     bool isEmpty() const { return m_bindings.isEmpty(); }
 
-    // The first binding that is not a voice chat on the key an engine knows by this number, or nullptr.
-    const game::Binding* otherBinding(int engine, int key) const;
+    // The bindings that are not voice chats on the key an engine knows by this
+    // number: main's config's first, then each mod folder's.
+    QList<const game::Binding*> otherBindings(int engine, int key) const;
 
     struct VoiceChat {
         game::Binding binding;
@@ -51,7 +54,7 @@ public:
 
 private:
     game::Bindings m_bindings;
-    std::array<QHash<int, qsizetype>, 2> m_others; // per engine: key -> place in m_bindings.all()
+    std::array<QHash<int, QList<qsizetype>>, 2> m_others; // per engine: key -> places in m_bindings.all()
     QList<VoiceChat> m_voiceChats;
 };
 

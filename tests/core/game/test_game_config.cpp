@@ -95,9 +95,9 @@ TEST(GameConfig, ALargeConfigGivesWhatTheGameIsLeftWith) {
             const QString command = "vsay_team Medic" + QString::number(roll);
             text += "bind " + key.toLatin1() + " \"" + command.toLatin1() + "\"\n";
             if (const qsizetype i = find(key); i >= 0)
-                expected[i] = {key, command};
+                expected[i] = {key, command, {}};
             else
-                expected.append({key, command});
+                expected.append({key, command, {}});
         }
     }
     ASSERT_LE(text.size(), kMaxConfigBytes);

@@ -5,6 +5,8 @@
 // it by a server, plays every box's voice chat.
 #include "GameStart.h"
 #include "SaveOverLayouts.h"
+#include "core/hints/GameBindings.h"
+#include "core/hints/KeysFromGame.h"
 #include "core/save/Save.h"
 
 #include <QFile>
@@ -138,9 +140,10 @@ TEST_F(ModServers, EveryModFolderRunsTheScript) {
                 EXPECT_FALSE(QFileInfo::exists(at(file))) << file;
             else
                 EXPECT_EQ(readBytes(at(file)), bytes) << file;
-            if (bytes != kMissing && file.contains("autoexec", Qt::CaseInsensitive))
+            if (bytes != kMissing && file.contains("autoexec", Qt::CaseInsensitive)) {
                 EXPECT_TRUE(outcome.message.contains(QDir::toNativeSeparators(QFileInfo(at(file)).path())))
                     << outcome.message;
+            }
         }
         GameStart game(at(c.game), roots);
         game.start(c.engine, true, c.joined ? QString() : c.mod);
@@ -206,6 +209,26 @@ TEST_F(ModServers, EveryModsConfigIsReadAsLive) {
     const QString message = saveMedic("F6");
     EXPECT_TRUE(message.contains("F7 runs +attack again instead of Medic.")) << message;
     EXPECT_EQ(game.join(engine, "osp").value(key("F7")), "+attack") << game.shown(engine);
+}
+
+// The hints, Save's message and the first start's fill read the mods'
+// configs too, and name the mod where a binding is one of its.
+TEST_F(ModServers, HintsAndFillNameTheMod) {
+    makeFolder(at("games/rtcw/main"));
+    makeFile(at("games/rtcw/iowolfmp.x86_64"));
+    makeFile(at("home/.wolf/main/wolfconfig_mp.cfg"), "unbindall\nbind w \"+forward\"\n");
+    makeFile(at("home/.wolf/osp/wolfconfig_mp.cfg"),
+             "unbindall\nbind F6 \"+attack\"\nbind F5 \"vsay_team Medic\"\nbind F9 \"vsay Hi\"\n");
+    const hints::BoundKeys bound(hints::bindingsFor(at("games/rtcw"), linuxRoots()));
+    const QList<hints::InTheGame> inTheGame = hints::gameBindingHints(keys(), bound);
+    EXPECT_EQ(inTheGame[talvane::test::boxOf("Requests", "Medic!")].taken,
+              QStringList{"In osp, F6 fires your weapon in the game: after Save it sends Medic! instead."});
+    EXPECT_EQ(hints::keptVoiceChats(keys(), bound),
+              (QStringList{"In osp, F5 still sends Medic in the game: unbind F5 there",
+                           "In osp, F9 still sends Hi in the game: unbind F9 there"}));
+    const QStringList filled = hints::keysFromGame(bound.bindings());
+    EXPECT_EQ(filled[talvane::test::boxOf("Requests", "Medic!")], "F5");
+    EXPECT_EQ(filled[talvane::test::boxOf("Global", "Hi")], "F9");
 }
 
 } // namespace
