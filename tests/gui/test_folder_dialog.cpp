@@ -448,7 +448,8 @@ protected:
         ASSERT_FALSE(engines.isEmpty());
         for (const game::EngineFolders& engine : engines) {
             EXPECT_EQ(first(engine.mainFolders, "autoexec.cfg"), homeMain + "/autoexec.cfg");
-            EXPECT_EQ(readBytes(home + "/main/autoexec.cfg"), shipped + "\r\nexec Kestrune.cfg\r\n");
+            EXPECT_EQ(readBytes(home + "/main/autoexec.cfg"),
+                      shipped + (shipped.isEmpty() ? "\r\nexec Kestrune.cfg\r\n" : "\nexec Kestrune.cfg\n"));
             EXPECT_EQ(first(engine.mainFolders, "Kestrune.cfg"), homeMain + "/Kestrune.cfg");
         }
         EXPECT_TRUE(

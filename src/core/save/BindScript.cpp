@@ -24,8 +24,11 @@ QString scriptKeyName(const QString& text) {
 
 // An empty line, then the exec line: appended after whatever the file ends with,
 // the exec line starts a line of its own even where the last line has no end.
-QByteArray hookText() {
-    return kLineEnd + game::execLine() + kLineEnd;
+// In the file's own line ends: LF where its lines end in LF alone, else CR LF.
+QByteArray hookText(const QByteArray& existing) {
+    const QByteArray end =
+        existing.contains('\n') && !existing.contains("\r\n") ? QByteArray("\n") : kLineEnd;
+    return end + game::execLine() + end;
 }
 
 bool holdsExecLine(const QByteArray& bytes) {
@@ -90,7 +93,7 @@ platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appende
         return read; // never append blindly to what could not be read
     if (exists && holdsExecLine(bytes))
         return {};
-    platform::FileResult result = platform::appendToFile(autoexecFile, hookText());
+    platform::FileResult result = platform::appendToFile(autoexecFile, hookText(bytes));
     if (appended)
         *appended = result.ok();
     return result;
@@ -100,7 +103,7 @@ platform::FileResult hookCopyOf(const QString& sourceFile, const QString& autoex
     QByteArray bytes;
     if (platform::FileResult read = platform::readFile(sourceFile, kMaxAutoexecBytes, &bytes); !read.ok())
         return read;
-    return platform::replaceFile(autoexecFile, bytes + hookText());
+    return platform::replaceFile(autoexecFile, bytes + hookText(bytes));
 }
 
 QByteArray headerLine() {

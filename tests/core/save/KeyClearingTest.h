@@ -29,7 +29,8 @@ protected:
         QStringList keys(commands::kBoxCount);
         keys[kMedic] = medic;
         keys[kHoldFire] = holdFire;
-        return save::writeScript(folder.isEmpty() ? game() : folder, true, keys, FixedClock(), scratchRoots());
+        return save::writeScript(folder.isEmpty() ? game() : folder, true, keys, FixedClock(),
+                                 scratchRoots());
     }
     QByteArray script(const QString& folder = {}) const {
         return readBytes((folder.isEmpty() ? game() : folder) + "/main/Kestrune.cfg");

@@ -10,6 +10,8 @@
 namespace talvane::test {
 
 inline const QByteArray kHook = "\r\nexec Kestrune.cfg\r\n";
+// The hook in a file whose lines end in LF alone: in its own line ends.
+inline const QByteArray kHookLf = "\nexec Kestrune.cfg\n";
 inline const QByteArray kScript = kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n";
 
 class SaveOverLayouts : public InstallationsTest {

@@ -17,6 +17,7 @@ using talvane::test::readBytes;
 namespace {
 
 using talvane::test::kHook;
+using talvane::test::kHookLf;
 using talvane::test::kScript;
 const QByteArray kClearingX = kScriptHeader + "unbind x\r\nBind F6 \"vsay_team Medic\"\r\n";
 
@@ -119,7 +120,7 @@ TEST_F(SavePlaces, TheScriptAndTheHookGoWhereEachEngineLooksFirst) {
          true,
          "main",
          {{"home/.wolf/main/Kestrune.cfg", kScript},
-          {"home/.wolf/main/autoexec.cfg", "set com_hunkmegs 128\n" + kHook},
+          {"home/.wolf/main/autoexec.cfg", "set com_hunkmegs 128\n" + kHookLf},
           {debian + "/main/autoexec.cfg", "set com_hunkmegs 128\n"},
           {debian + "/main/Kestrune.cfg", "<missing>"}},
          "File Created"}, // the copy is in the chosen folder's own main folder: nothing written elsewhere
@@ -133,7 +134,7 @@ TEST_F(SavePlaces, TheScriptAndTheHookGoWhereEachEngineLooksFirst) {
          true,
          "main",
          {{debian + "/main/Kestrune.cfg", kScript},
-          {"home/.wolf/main/autoexec.cfg", "set com_hunkmegs 128\n" + kHook},
+          {"home/.wolf/main/autoexec.cfg", "set com_hunkmegs 128\n" + kHookLf},
           {debian + "/main/autoexec.cfg", "set com_hunkmegs 128\n"}},
          "File Created\n\nAlso written, so that the game runs the new keys:\n@/home/.wolf/main: autoexec.cfg "
          "(a copy of @/sys/usr/lib/rtcw/main/autoexec.cfg, which cannot be written, with the exec line)"},

@@ -16,6 +16,7 @@ using talvane::test::readBytes;
 namespace {
 
 using talvane::test::kHook;
+using talvane::test::kHookLf;
 using talvane::test::kScript;
 
 class SaveLinks : public talvane::test::SaveOverLayouts {
@@ -93,7 +94,7 @@ TEST_F(SaveLinks, ALinkedHomeAndALinkedAutoexecAreWrittenThrough) {
     const save::Outcome outcome = save("games/iortcw");
     EXPECT_EQ(outcome.message, shown("File Created\n\nAlso written, so that the game runs the new "
                                      "keys:\n@/home/.wolf/main: autoexec.cfg"));
-    EXPECT_EQ(readBytes(dotfile), "bind a b\n" + kHook);
+    EXPECT_EQ(readBytes(dotfile), "bind a b\n" + kHookLf);
     EXPECT_EQ(QFileInfo(disk + "/main/autoexec.cfg").symLinkTarget(), dotfile);
     EXPECT_TRUE(QFileInfo(real(root()) + "/home/.wolf").isSymLink());
     EXPECT_EQ(readBytes(real(root()) + "/games/iortcw/main/Kestrune.cfg"), kScript);
@@ -102,7 +103,7 @@ TEST_F(SaveLinks, ALinkedHomeAndALinkedAutoexecAreWrittenThrough) {
     makeDebian();
     QFile::remove(disk + "/main/autoexec.cfg");
     EXPECT_EQ(save("home/.wolf").message, "File Created");
-    EXPECT_EQ(readBytes(disk + "/main/autoexec.cfg"), "set com_hunkmegs 128\n" + kHook);
+    EXPECT_EQ(readBytes(disk + "/main/autoexec.cfg"), "set com_hunkmegs 128\n" + kHookLf);
     EXPECT_EQ(readBytes(disk + "/main/Kestrune.cfg"), kScript);
 }
 
