@@ -8,11 +8,15 @@
 
 int main(int argc, char* argv[]) {
     // Answered before the application object exists, which needs a display.
-    switch (talvane::cli::readCommandLine(argc, argv)) {
+    QByteArray unknown;
+    switch (talvane::cli::readCommandLine(argc, argv, &unknown)) {
     case talvane::cli::Request::Version:
         return talvane::platform::writeToConsole(talvane::cli::versionText()) ? 0 : 1;
     case talvane::cli::Request::Help:
         return talvane::platform::writeToConsole(talvane::cli::helpText()) ? 0 : 1;
+    case talvane::cli::Request::Unknown:
+        talvane::platform::tellStartError(talvane::cli::unknownOptionText(unknown));
+        return talvane::cli::kUsageExitCode;
     case talvane::cli::Request::Start:
         break;
     }

@@ -7,6 +7,7 @@
 #include "core/stores/GameFolderStore.h"
 #include "platform/Drives.h"
 #include "platform/Registry.h"
+#include "platform/Threads.h"
 #include "widgets/FolderList.h"
 #include "widgets/PlainText.h"
 
@@ -20,7 +21,6 @@
 #include <QStandardItemModel>
 
 #include <mutex>
-#include <thread>
 
 namespace talvane {
 
@@ -196,8 +196,13 @@ void FolderDialog::fillDrives() {
 
     m_driveCheck = std::make_shared<DriveCheck>();
     m_driveCheck->receiver = this;
-    std::thread([check = m_driveCheck, roots, probe = platform::driveProbe()] {
+    platform::startThread([check = m_driveCheck, roots, probe = platform::driveProbe()] {
         for (const QString& root : roots) {
+            {
+                const std::lock_guard lock(check->mutex);
+                if (!check->receiver)
+                    return; // the dialog has gone: the drives left are not asked
+            }
             const bool ready = platform::driveAnswers(root, platform::kDriveAnswerTimeout, probe);
             const std::lock_guard lock(check->mutex);
             FolderDialog* receiver = check->receiver;
@@ -207,7 +212,7 @@ void FolderDialog::fillDrives() {
                 receiver, [receiver, root, ready] { receiver->showDriveAnswer(root, ready); },
                 Qt::QueuedConnection);
         }
-    }).detach(); // a drive that never answers holds up only this thread, left to end by itself
+    }); // a drive that never answers holds up only this thread, left to end by itself
 }
 
 void FolderDialog::showDriveAnswer(const QString& root, bool ready) {

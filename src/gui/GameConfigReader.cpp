@@ -1,12 +1,12 @@
 #include "GameConfigReader.h"
 
 #include "core/game/GameFiles.h"
+#include "platform/Threads.h"
 
 #include <QMetaObject>
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace talvane {
 
@@ -105,13 +105,13 @@ void GameConfigReader::start(bool force) {
     job->force = force;
     job->read = reading().read;
     m_job = job;
-    std::thread([job, receiver = m_receiver] {
+    platform::startThread([job, receiver = m_receiver] {
         job->run();
         const std::lock_guard lock(receiver->mutex);
         if (GameConfigReader* reader = receiver->reader)
             QMetaObject::invokeMethod(
                 reader, [reader, job] { reader->finish(job); }, Qt::QueuedConnection);
-    }).detach(); // never joined: one held up by a drive ends by itself, reporting to no one
+    }); // one held up by a drive ends by itself, reporting to no one
 }
 
 void GameConfigReader::finish(const std::shared_ptr<Job>& job) {

@@ -28,12 +28,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace talvane {
 
 namespace {
+
+// How long the keys may take to be read before the window says why its boxes wait.
+constexpr std::chrono::milliseconds kSlowFolderNotice{3000};
 
 // Rows stand in columns of at most eight, in twips from the tab control's
 // corner: a tab of up to eight rows has one column, the Global tab two.
@@ -187,43 +191,65 @@ void MainWindow::buildMenus() {
 void MainWindow::startUp() {
     setWindowTitle(QStringLiteral("Talvane ") + QString::fromLatin1(kVersionText));
     readGameFolder();
-    const QString& file = m_keys.settingsFile();
+    // The window is there at once; its keys come from the settings file on
+    // the folder's own thread. Until they are in, nothing may change them: a
+    // Save would store empty boxes over the player's keys, and the keys
+    // arriving would overwrite what was typed meanwhile.
+    enableKeys(false);
+    m_model.readStoredSettings([this](const MainWindowModel::StoredSettings& stored) { loadKeys(stored); });
+    QTimer::singleShot(kSlowFolderNotice, this, [this] {
+        if (!m_keysLoaded)
+            showNotice(QStringLiteral("Your keys are still being read: the folder %1 does not answer yet.")
+                           .arg(m_model.gameFolderShown()));
+    });
+}
+
+void MainWindow::loadKeys(const MainWindowModel::StoredSettings& stored) {
+    m_keys.useSettingsFile(stored.file);
     // Said once: the boxes then start empty, and the file is left as it is.
-    if (const platform::FileResult readable = stores::settings::checkReadable(file); !readable.ok())
-        showMessage(QStringLiteral("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
-                        .arg(QDir::toNativeSeparators(platform::nativePath(file)), readable.reason));
-    // The editing-flag writes here and at shutdown stay silent: on a first
-    // start they go to the placeholder folder, which normally does not exist,
-    // and a flag that did not land only leaves typed keypad characters as typed.
-    // A flag left on by a run that never shut down is cleared before loading,
-    // so stored texts load untranslated.
-    if (stores::settings::editingFlagOn(file))
-        stores::settings::setEditingFlag(false, file);
-    const QStringList stored = stores::settings::loadKeys(file);
+    if (!stored.readable.ok())
+        showMessage(
+            QStringLiteral("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
+                .arg(QDir::toNativeSeparators(platform::nativePath(stored.file)), stored.readable.reason));
+    // The flag was cleared before the keys were read (they load untranslated).
     for (int box = 0; box < commands::kBoxCount; ++box)
-        m_keys.setKey(box, stored[box]);
+        m_keys.setKey(box, stored.keys.value(box));
     // Keys are stored only by Save, so a file without any has never been
     // saved from; one that could not be read may hold keys and is left to the player.
-    if (!stores::settings::holdsKeys(file)) {
+    if (!stored.holdsKeys) {
         m_gameFill = m_keys.gameFolder() ? GameFill::ForStartFolder : GameFill::ForChosenFolder;
         m_gameFillFolder = m_keys.gameFolder().value_or(QString());
     }
+    m_keysLoaded = true;
+    if (notice().startsWith(QStringLiteral("Your keys are still being read")))
+        clearNotice();
     fillFromGame();
     showHints();
-    if (stores::settings::keyboardShownAtStart(file)) {
+    if (stored.keyboardShown) {
         m_showKeyboardItem->setChecked(true);
         emit keyboardWanted();
     }
-    stores::settings::setEditingFlag(true, file);
+    // The editing-flag writes here and at shutdown stay silent: on a first
+    // start they go to the placeholder folder, which normally does not exist,
+    // and a flag that did not land only leaves typed keypad characters as typed.
+    m_model.setEditingFlag(true);
+    enableKeys(true);
+    emit storedKeysLoaded();
+}
+
+void MainWindow::enableKeys(bool enabled) {
+    for (KeyBox* box : m_boxes)
+        box->setEnabled(enabled);
+    m_saveButton->setEnabled(enabled);
 }
 
 void MainWindow::readGameFolder() {
     const QString stored = stores::gamefolder::readGamePath();
     if (!stored.isEmpty()) {
-        m_keys.startWith(stored);
+        m_keys.setStartFolder(stored);
         return;
     }
-    m_keys.startWith(std::nullopt);
+    m_keys.setStartFolder(std::nullopt);
     emit gameFolderWanted();
     hide();
     m_hiddenAtStart = true;
@@ -254,7 +280,7 @@ int MainWindow::keyTarget() const {
 void MainWindow::enterKeyboardKey(int key) {
     const int target = keyTarget();
     const QString name = keyboard::capWrite(key, m_model.keyMap()).name;
-    if (target < 0 || name.isEmpty())
+    if (target < 0 || name.isEmpty() || !m_keysLoaded)
         return;
     KeyBox* box = m_boxes[target];
     box->enterKeyName(name);
@@ -335,7 +361,7 @@ void MainWindow::fillFromGame() {
         // The folder chosen at a first start may hold the settings of an
         // earlier installation of Talvane: its keys are the player's, not the game's.
         const QString chosen = *m_keys.gameFolder();
-        if (stores::settings::holdsKeys(stores::settings::pathFor(chosen))) {
+        if (m_model.chosenFolderHoldsKeys(chosen)) {
             m_gameFill = GameFill::Done;
             return;
         }
@@ -370,21 +396,38 @@ void MainWindow::nameKey(const QString& name) {
         emit keyNamed(key);
 }
 
+// Save's files are written on the game folder's thread while the window waits
+// for them, a bounded time, taking no events meanwhile (nothing can start a
+// second Save or change a key under the first). A folder that has not
+// answered by then counts as one that does not answer for the rest of the run:
+// this Save and every later one write nothing more there.
 void MainWindow::save() {
+    if (!m_keysLoaded)
+        return;
     const QStringList texts = m_keys.keys(); // the keys stored are the keys written
-    const save::Outcome outcome = save::writeScript(
-        m_keys.gameFolder(), m_keys.autoLoad(), texts, platform::clock(), game::searchRoots(),
-        [this](const QList<game::EngineFolders>&) { return m_model.gameConfigForSave(); });
+    const save::GameConfigBindings config = m_model.gameConfigForSave();
+    const std::optional<save::Outcome> outcome = m_model.writeScript(texts, config);
     m_gameFill = GameFill::Done; // what the player saved is theirs, filled or not
-    showMessage(outcome.message);
-    if (!outcome.storeKeys)
+    if (!outcome) {
+        showMessage(noAnswerMessage());
+        return;
+    }
+    showMessage(outcome->message);
+    if (!outcome->storeKeys)
         return;
     // The new script clears no key the player has bound since, and the filled boxes are stored.
     clearNotice();
-    m_keys.followGameFolder();
-    const QString& file = m_keys.settingsFile();
-    if (const platform::FileResult stored = stores::settings::storeKeys(texts, file); !stored.ok())
-        showMessage(save::keysNotStoredMessage(file, stored));
+    const std::optional<MainWindowModel::Stored> stored = m_model.storeKeys(texts);
+    if (!stored)
+        showMessage(noAnswerMessage());
+    else if (!stored->result.ok())
+        showMessage(save::keysNotStoredMessage(stored->file, stored->result));
+}
+
+QString MainWindow::noAnswerMessage() const {
+    return QStringLiteral(
+               "The folder %1 does not answer. Talvane writes nothing more there until it is started again.")
+        .arg(m_model.gameFolderShown());
 }
 
 void MainWindow::chooseGameFolder() {
@@ -400,10 +443,13 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Silent, as at start-up: see startUp().
-    stores::settings::storeKeyboardShown(m_showKeyboardItem->isChecked(), m_keys.settingsFile());
+    // Silent, as at start-up: see loadKeys(). Before the keys are in, the
+    // settings file is not known yet and the flag was never set.
+    if (m_keysLoaded)
+        m_model.storeKeyboardShown(m_showKeyboardItem->isChecked());
     emit closing();
-    stores::settings::setEditingFlag(false, m_keys.settingsFile());
+    if (m_keysLoaded)
+        m_model.setEditingFlag(false);
     event->accept();
     emit closed();
 }

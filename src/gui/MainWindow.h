@@ -30,6 +30,9 @@ public:
     void startUp();
     // Whether start-up left the window hidden for the game folder dialog.
     bool hiddenAtStart() const { return m_hiddenAtStart; }
+    // Whether the stored keys have been read (off the window's thread): until
+    // then the boxes and Save are disabled.
+    bool keysLoaded() const { return m_keysLoaded; }
 
     KeyBox* box(int index) const { return m_boxes.at(index); } // index 0 is the first box
     QAction* showKeyboardItem() const { return m_showKeyboardItem; }
@@ -70,7 +73,8 @@ signals:
     void chooseGameFolderRequested(const QString& current);
     void helpRequested();
     void aboutRequested();
-    void closing(); // shutting down: the keyboard, help and about windows close too
+    void storedKeysLoaded(); // the stored keys are in the boxes, which the player may now edit
+    void closing();          // shutting down: the keyboard, help and about windows close too
     void closed();
 
 protected:
@@ -82,6 +86,9 @@ private:
     void buildMenus();
     void buildRows();
     void readGameFolder();
+    void loadKeys(const MainWindowModel::StoredSettings& stored);
+    void enableKeys(bool enabled);
+    QString noAnswerMessage() const;
     void showKey(int box, const QString& text);
     void showHints();
     QList<bool> namedByKey() const;
@@ -105,6 +112,7 @@ private:
     GameFill m_gameFill = GameFill::Done;
     QString m_gameFillFolder;
     bool m_hiddenAtStart = false;
+    bool m_keysLoaded = false;
     bool m_showingKey = false;
     QList<int> m_lastBoxOfTab; // the box used last on each tab, or -1
 };

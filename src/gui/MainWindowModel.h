@@ -5,8 +5,16 @@
 #include "core/game/GameConfig.h"
 #include "core/keys/KeySet.h"
 #include "core/layouts/EngineNames.h"
+#include "platform/Files.h"
+#include "platform/FolderWorker.h"
 
 #include <QObject>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace talvane {
 
@@ -15,9 +23,29 @@ namespace talvane {
 // folder's script clears of them), read whenever the folder is set and again
 // whenever the config changed. The program makes one with each load of the
 // main window and deletes it after that window, so a load starts afresh.
+// The files of the game folder (the settings file, Save's files) are touched
+// on the folder's own thread (platform::FolderWorker): start-up's reads without
+// waiting, everything else with a bounded wait, after which the folder counts
+// as one that does not answer for the rest of the run.
 class MainWindowModel : public QObject {
     Q_OBJECT
 public:
+    // What start-up reads of the settings file, in the order it reads it.
+    struct StoredSettings {
+        QString file;                  // the settings file, as worked out for the game folder
+        platform::FileResult readable; // checkReadable(); the keys are empty when it failed
+        QStringList keys;              // every box's stored key
+        bool holdsKeys = true;         // whether it was ever saved from
+        bool keyboardShown = false;    // the keyboard opens at start
+    };
+
+    // How long the window's thread waits for the game folder's files: for one
+    // read or write of the settings file, and for Save's script and hook.
+    static constexpr std::chrono::milliseconds kFolderWait{3000};
+    static constexpr std::chrono::milliseconds kSaveWait{5000};
+    // How long start-up waits for the stored keys before it shows the window without them.
+    static constexpr std::chrono::milliseconds kStartWait{200};
+
     explicit MainWindowModel(QObject* parent = nullptr);
 
     keys::KeySet& keys() { return m_keys; }
@@ -41,6 +69,36 @@ public:
     // a sentence ("Save again to stop clearing F5"); empty when nothing.
     const QString& clearingNotice() const { return m_clearingNotice; }
 
+    // Start-up's reads of the settings file of the folder the run starts
+    // with, off the window's thread (a flag left on is cleared on the way);
+    // done gets them on the window's thread: before this returns when they
+    // come within kStartWait, else whenever the drive answers.
+    void readStoredSettings(std::function<void(const StoredSettings&)> done);
+    // The editing flag of the settings file, read with a bounded wait: off
+    // when its folder does not answer.
+    bool editingFlagOn(const QString& file);
+    // Writes to the settings file in use: the editing flag and whether the
+    // keyboard is shown. The wait is bounded; nothing is written in a folder
+    // that does not answer.
+    void setEditingFlag(bool on);
+    void storeKeyboardShown(bool shown);
+    // Whether the settings file of a folder chosen since start-up holds keys;
+    // true when the folder does not answer (what it holds is unknown).
+    bool chosenFolderHoldsKeys(const QString& folder);
+
+    // Save's script and hook, written on the game folder's thread (the config
+    // read beforehand): nothing when the folder does not answer in time.
+    std::optional<save::Outcome> writeScript(const QStringList& keys, const save::GameConfigBindings& config);
+    // Stores the keys in the settings file of the game folder, which becomes
+    // the one in use; nothing when the folder does not answer in time.
+    struct Stored {
+        QString file;
+        platform::FileResult result;
+    };
+    std::optional<Stored> storeKeys(const QStringList& keys);
+    // The folder Save and the settings file of the game folder lie in, as the player named it.
+    QString gameFolderShown() const;
+
 signals:
     void gameBindingsChanged();
     // Found again when the folder is set, not when the config is read again.
@@ -50,6 +108,7 @@ signals:
 private:
     keys::KeySet m_keys;
     void findClearingNotice();
+    void useSettingsFolder(const std::optional<QString>& folder);
 
     void updateKeyMap();
 
@@ -57,6 +116,10 @@ private:
     PlayerKeyboard m_playerKeyboard;
     layouts::KeyMap m_keyMap;
     QString m_clearingNotice;
+    std::unique_ptr<platform::FolderWorker> m_settingsFolder; // the thread of the settings file's folder
+    std::unique_ptr<platform::FolderWorker>
+        m_clearingReads;       // reads for the notice, beside the folder's thread
+    int m_clearingRequest = 0; // the notice asked for last
 };
 
 } // namespace talvane

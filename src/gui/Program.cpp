@@ -139,8 +139,10 @@ void Program::showFolderDialog() {
 
 void Program::chooseGameFolder(const QString& current) {
     const platform::FileResult opened = loadFolderDialog()->openAt(current);
-    // A folder that is gone opens the dialog where it was; anything else ends quietly.
-    if (!opened.ok() && opened.error != platform::FileError::PathNotFound)
+    // A folder that is gone, or whose drive does not answer, opens the dialog
+    // where it was; anything else ends quietly.
+    if (!opened.ok() && opened.error != platform::FileError::PathNotFound &&
+        opened.error != platform::FileError::NoAnswer)
         return;
     showFolderDialog();
 }

@@ -1,26 +1,14 @@
 #include "Drives.h"
 
-#include <QStorageInfo>
+#include "Threads.h"
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <QStorageInfo>
 
 namespace talvane::platform {
 
 namespace {
 
 constinit Seam<DriveProbe> g_probe;
-
-// What the asking thread and the one waiting for it share; the asking thread
-// keeps it alive after the waiting one has given up.
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable given;
-    std::optional<bool> ready;
-};
 
 } // namespace
 
@@ -33,16 +21,7 @@ DriveProbe driveProbe() {
 }
 
 bool driveAnswers(const QString& root, std::chrono::milliseconds timeout, const DriveProbe& probe) {
-    auto answer = std::make_shared<Answer>();
-    std::thread([answer, probe, root] {
-        const bool ready = probe(root);
-        const std::lock_guard lock(answer->mutex);
-        answer->ready = ready;
-        answer->given.notify_all();
-    }).detach();
-    std::unique_lock lock(answer->mutex);
-    answer->given.wait_for(lock, timeout, [&answer] { return answer->ready.has_value(); });
-    return answer->ready.value_or(false);
+    return runWithin<bool>(timeout, [probe, root] { return probe(root); }).value_or(false);
 }
 
 } // namespace talvane::platform

@@ -1,6 +1,7 @@
 #include "Files.h"
 
 #include "FileOpening.h"
+#include "WriteGate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,12 @@ FileResult asReadFailure(FileResult result) {
     return result;
 }
 
+// Work on a folder that was given up (it did not answer in time) changes no
+// file any more, whenever its drive answers again.
+FileResult givenUp() {
+    return FileResult::failure(FileError::WriteFailed, QStringLiteral("the folder did not answer in time"));
+}
+
 } // namespace
 
 FileResult replaceFile(const QString& designPath, const QByteArray& bytes) {
@@ -38,6 +45,10 @@ FileResult replaceFile(const QString& designPath, const QByteArray& bytes) {
         file.cancelWriting();
         return FileResult::failure(FileError::WriteFailed, reason);
     }
+    if (writegate::closed()) {
+        file.cancelWriting();
+        return givenUp();
+    }
     if (!file.commit())
         return FileResult::failure(FileError::WriteFailed, plainReason(file));
     return {};
@@ -47,6 +58,8 @@ FileResult appendToFile(const QString& designPath, const QByteArray& bytes) {
     QFile file;
     if (FileResult opened = opening::openToAppend(nativePath(designPath), file); !opened.ok())
         return opened;
+    if (writegate::closed())
+        return givenUp();
     const qint64 before = file.size();
     const bool written = file.write(bytes) == bytes.size();
     if (!written) {

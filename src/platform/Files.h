@@ -6,8 +6,9 @@
 namespace talvane::platform {
 
 // Why a file operation failed. Only PathNotFound (the folder is missing) has a
-// message of its own in the program, so it is told apart from everything else.
-enum class FileError { None, PathNotFound, AccessDenied, TooLarge, WriteFailed };
+// message of its own in the program, so it is told apart from everything else;
+// NoAnswer is a folder whose drive did not answer in time.
+enum class FileError { None, PathNotFound, AccessDenied, TooLarge, WriteFailed, NoAnswer };
 
 struct FileResult {
     FileError error = FileError::None;

@@ -9,4 +9,9 @@ bool writeToConsole(const QByteArray& text) {
     return std::fflush(stdout) == 0 && written;
 }
 
+void tellStartError(const QByteArray& text) {
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace talvane::platform

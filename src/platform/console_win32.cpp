@@ -37,6 +37,17 @@ bool writeToParentConsole(const QByteArray& text) {
 }
 } // namespace
 
+void tellStartError(const QByteArray& text) {
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (err != nullptr && err != INVALID_HANDLE_VALUE && GetFileType(err) != FILE_TYPE_UNKNOWN &&
+        writeAll(err, text))
+        return;
+    if (writeToParentConsole(text))
+        return;
+    const QString wide = QString::fromUtf8(text);
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(wide.utf16()), L"Talvane", MB_OK | MB_ICONERROR);
+}
+
 bool writeToConsole(const QByteArray& text) {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     if (out != nullptr && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN)

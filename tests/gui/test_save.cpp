@@ -120,8 +120,11 @@ TEST_F(SaveTest, ANoticeWhenTheScriptClearsTheKeyThePlayerBoundSince) {
     writeBytes(home + "/TalvaneKeys.txt", "F5\tvsay_team Medic\r\n");
     writeBytes(script(), kScriptHeader + "unbind F5\r\nBind F6 \"vsay_team Medic\"\r\n");
     writeBytes(home + "/wolfconfig_mp.cfg", "unbindall\nbind F5 \"+zoom\"\nbind F6 \"vsay_team Medic\"\n");
+    writeBytes(iniPath(), "[Requests]\r\nMedic!=\r\n"); // saved from: no box is filled from the game
     unloadAll();
     m_main = start();
+    // Read beside the window, as the game's config is.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_main->notice().isEmpty(); }, 10000));
     EXPECT_TRUE(m_main->noticeLine()->isVisible());
     EXPECT_EQ(m_main->noticeLine()->text(), "Save again to stop clearing F5");
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(m_main->noticeLine());

@@ -67,6 +67,14 @@ void GuiTest::storeGamePath(const QString& path) const {
 }
 
 MainWindow* GuiTest::start() {
+    MainWindow* main = startWithoutWaiting();
+    // The stored keys are read on the game folder's own thread.
+    EXPECT_TRUE(QTest::qWaitFor([main] { return main->keysLoaded(); }, 10000))
+        << "the stored keys never came";
+    return main;
+}
+
+MainWindow* GuiTest::startWithoutWaiting() {
     m_program->start();
     return m_program->mainWindow();
 }

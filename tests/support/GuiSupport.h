@@ -36,8 +36,11 @@ protected:
     // Stores the game folder as GamePath, as the folder dialog does.
     void storeGamePath(const QString& path) const;
     // Starts the program: the main window loads (its start-up runs) and shows
-    // unless it stays hidden for the folder dialog.
+    // unless it stays hidden for the folder dialog; returns once the stored
+    // keys, read off the window's thread, are in the boxes.
     MainWindow* start();
+    // The same, returning as soon as the window is there.
+    MainWindow* startWithoutWaiting();
     Program& program() const { return *m_program; }
     // The loaded main window's box with this catalogue index: box(boxOf("Requests", "Medic!")).
     KeyBox* box(int index) const;

@@ -21,22 +21,52 @@ constexpr std::array kQtOptionsWithValue = {
     std::string_view("visual"),          std::string_view("qmljsdebugger"),
 };
 
-bool takesValue(std::string_view arg) {
-    // Qt accepts its options with one dash or two, and "-style=fusion" carries its value.
+// Qt's own options that stand alone, and those that carry their value after '='.
+constexpr std::array kQtOptionsAlone = {
+    std::string_view("reverse"), std::string_view("widgetcount"), std::string_view("testability"),
+    std::string_view("nograb"),  std::string_view("dograb"),      std::string_view("sync"),
+};
+constexpr std::array kQtOptionsWithJoinedValue = {
+    std::string_view("qmljsdebugger"),
+    std::string_view("dialogs"),
+    std::string_view("fontengine"),
+};
+
+// Qt accepts its options with one dash or two; nothing when arg is no option.
+std::string_view optionName(std::string_view arg) {
     if (arg.starts_with("--"))
         arg.remove_prefix(2);
     else if (arg.starts_with('-'))
         arg.remove_prefix(1);
     else
-        return false;
-    for (const std::string_view option : kQtOptionsWithValue)
-        if (arg == option)
+        return {};
+    return arg;
+}
+
+template <std::size_t N> bool isOneOf(std::string_view name, const std::array<std::string_view, N>& options) {
+    for (const std::string_view option : options)
+        if (name == option)
             return true;
     return false;
 }
+
+bool takesValue(std::string_view arg) {
+    return isOneOf(optionName(arg), kQtOptionsWithValue);
+}
+
+// "-style=fusion" carries its value.
+bool isQtOption(std::string_view arg) {
+    std::string_view name = optionName(arg);
+    if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+        name = name.substr(0, equals);
+        return isOneOf(name, kQtOptionsWithValue) || isOneOf(name, kQtOptionsWithJoinedValue);
+    }
+    return isOneOf(name, kQtOptionsWithValue) || isOneOf(name, kQtOptionsAlone);
+}
 } // namespace
 
-Request readCommandLine(int argc, const char* const* argv) {
+Request readCommandLine(int argc, const char* const* argv, QByteArray* unknown) {
+    std::string_view refused;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (arg == "--help" || arg == "-h" || arg == "-?")
@@ -45,8 +75,18 @@ Request readCommandLine(int argc, const char* const* argv) {
             return Request::Version;
         if (takesValue(arg))
             ++i;
+        else if (refused.empty() && arg.size() > 1 && arg.starts_with('-') && !isQtOption(arg))
+            refused = arg; // --help or --version later on still answer
     }
-    return Request::Start;
+    if (refused.empty())
+        return Request::Start;
+    if (unknown)
+        *unknown = QByteArray(refused.data(), qsizetype(refused.size()));
+    return Request::Unknown;
+}
+
+QByteArray unknownOptionText(const QByteArray& option) {
+    return "talvane: unknown option " + option + "\n\n" + helpText();
 }
 
 QByteArray versionText() {

@@ -17,7 +17,10 @@ void KeySet::changeKey(int box, const QString& text, Translation translation) {
     // The flag is read from the file on every pass, since another running
     // instance may have changed it.
     QString name = text;
-    if (translation == Translation::Keypad && stores::settings::editingFlagOn(m_settingsFile)) {
+    const bool editing =
+        translation == Translation::Keypad &&
+        (m_editingFlag ? m_editingFlag(m_settingsFile) : stores::settings::editingFlagOn(m_settingsFile));
+    if (editing) {
         const QString keypad = console::translateKeypadName(name);
         if (!keypad.isEmpty())
             name = keypad;
@@ -38,12 +41,21 @@ void KeySet::useGameFolder(const QString& folder, bool autoLoad) {
 }
 
 void KeySet::followGameFolder() {
-    m_settingsFile = stores::settings::pathFor(m_gameFolder);
+    followGameFolder(stores::settings::pathFor(m_gameFolder));
+}
+
+void KeySet::followGameFolder(const QString& settingsFile) {
+    m_settingsFile = settingsFile;
 }
 
 void KeySet::startWith(const std::optional<QString>& gameFolder) {
     m_gameFolder = gameFolder;
     followGameFolder();
+    emit gameFolderChanged();
+}
+
+void KeySet::setStartFolder(const std::optional<QString>& gameFolder) {
+    m_gameFolder = gameFolder;
     emit gameFolderChanged();
 }
 

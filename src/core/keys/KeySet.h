@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The player's keys: the text of every box in catalogue order, the game folder
@@ -42,8 +43,20 @@ public:
     // Save moves it to the folder chosen since (followGameFolder()).
     const QString& settingsFile() const { return m_settingsFile; }
     void followGameFolder();
+    // The same, with the settings file of the game folder already worked out
+    // (off the window's thread: working it out looks into the folder).
+    void followGameFolder(const QString& settingsFile);
     // Sets the game folder found at start-up and the settings file with it.
     void startWith(const std::optional<QString>& gameFolder);
+    // Sets the game folder found at start-up; the settings file is given once
+    // it has been worked out (useSettingsFile()).
+    void setStartFolder(const std::optional<QString>& gameFolder);
+    void useSettingsFile(const QString& file) { m_settingsFile = file; }
+
+    // How the editing flag is read on every pass: from the settings file
+    // (stores::settings::editingFlagOn), unless the program reads it otherwise.
+    using EditingFlag = std::function<bool(const QString& settingsFile)>;
+    void readEditingFlagWith(EditingFlag reader) { m_editingFlag = std::move(reader); }
 
 signals:
     void keyChanged(int box, const QString& text);
@@ -58,6 +71,7 @@ private:
     std::optional<QString> m_gameFolder;
     bool m_autoLoad = false;
     QString m_settingsFile;
+    EditingFlag m_editingFlag;
 };
 
 } // namespace talvane::keys

@@ -1,5 +1,9 @@
 #include "FolderList.h"
 
+#include "platform/Drives.h"
+#include "platform/FolderListing.h"
+#include "platform/Threads.h"
+
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -31,6 +35,24 @@ public:
     }
 };
 
+// How long a link in the folder may take to say where it leads; the whole
+// listing waits for the folder's drive as long as the dialog waits for a drive.
+constexpr std::chrono::milliseconds kLinkWait{1000};
+
+// The folder's subfolders, listed on a thread of its own: a folder (or a link
+// in it) on a drive that does not answer holds up that thread, never the window.
+platform::FolderListing listed(const QString& folder, const QString& designPath) {
+    std::optional<platform::FolderListing> listing = platform::runWithin<platform::FolderListing>(
+        platform::kDriveAnswerTimeout, [folder] { return platform::listSubfolders(folder, kLinkWait); });
+    if (!listing) {
+        platform::FolderListing none;
+        none.opened = platform::FileResult::failure(
+            platform::FileError::NoAnswer, QStringLiteral("the folder %1 does not answer").arg(designPath));
+        return none;
+    }
+    return std::move(*listing);
+}
+
 QString displayName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
@@ -49,7 +71,8 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
         Q_UNUSED(opened); // an unreadable folder simply does not open
     });
     m_path = QDir::cleanPath(QDir::currentPath());
-    rebuild();
+    const platform::FolderListing listing = listed(m_path, m_path);
+    rebuild(listing.subfolders); // a current folder that cannot be listed shows only its path
 }
 
 QString FolderList::path() const {
@@ -59,17 +82,19 @@ QString FolderList::path() const {
 platform::FileResult FolderList::setPath(const QString& designPath) {
     const QString cleaned =
         QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(platform::nativePath(designPath)));
-    const QFileInfo info(cleaned);
-    if (!info.exists() || !info.isDir())
-        return platform::FileResult::failure(platform::FileError::PathNotFound,
-                                             QStringLiteral("the folder %1 does not exist").arg(designPath));
-    if (!info.isReadable() || !QDir(cleaned).isReadable())
-        return platform::FileResult::failure(platform::FileError::AccessDenied,
-                                             QStringLiteral("the folder %1 cannot be read").arg(designPath));
+    platform::FolderListing listing = listed(cleaned, designPath);
+    if (!listing.opened.ok()) {
+        // The listing speaks of the folder as the program names it.
+        if (listing.opened.error == platform::FileError::PathNotFound)
+            listing.opened.reason = QStringLiteral("the folder %1 does not exist").arg(designPath);
+        else if (listing.opened.error == platform::FileError::AccessDenied)
+            listing.opened.reason = QStringLiteral("the folder %1 cannot be read").arg(designPath);
+        return listing.opened;
+    }
     if (cleaned != m_path || m_toBeCreated) {
         m_path = cleaned;
         m_toBeCreated = false;
-        rebuild();
+        rebuild(listing.subfolders);
     }
     return {};
 }
@@ -77,10 +102,10 @@ platform::FileResult FolderList::setPath(const QString& designPath) {
 void FolderList::setPathToBeCreated(const QString& designPath) {
     m_path = QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(platform::nativePath(designPath)));
     m_toBeCreated = true;
-    rebuild();
+    rebuild({});
 }
 
-void FolderList::rebuild() {
+void FolderList::rebuild(const QStringList& children) {
     clear();
     static const QFileIconProvider icons;
     const QIcon folder = icons.icon(QFileIconProvider::Folder);
@@ -95,11 +120,15 @@ void FolderList::rebuild() {
         missing.prepend(existing);
         existing = parent;
     }
+    // The path down to it, from its text alone: asking the folders above
+    // could wait for a drive that does not answer.
     QStringList chain;
-    for (QDir dir(existing);;) {
-        chain.prepend(dir.absolutePath());
-        if (dir.isRoot() || !dir.cdUp())
+    for (QString step = existing;;) {
+        chain.prepend(step);
+        const QString parent = QFileInfo(step).path();
+        if (parent == step || parent == QLatin1String("."))
             break;
+        step = parent;
     }
     int level = 0;
     for (const QString& step : chain + missing) {
@@ -114,9 +143,6 @@ void FolderList::rebuild() {
         }
     }
     QListWidgetItem* open = item(count() - 1);
-    const QStringList children = m_toBeCreated ? QStringList()
-                                               : QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                                        QDir::Name | QDir::IgnoreCase);
     for (const QString& child : children) {
         auto* item = new QListWidgetItem(folder, child, this);
         item->setData(kLevelRole, level);

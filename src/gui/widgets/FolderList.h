@@ -17,8 +17,9 @@ public:
     // The open folder: no trailing separator, except at a drive's root.
     QString path() const;
     // Opens a folder given as the program writes paths. A folder that does not
-    // exist gives PathNotFound; one that cannot be read, AccessDenied. On
-    // failure the list stays where it was.
+    // exist gives PathNotFound; one that cannot be read, AccessDenied; one
+    // whose drive does not answer within a moment, NoAnswer (the listing runs
+    // on a thread of its own). On failure the list stays where it was.
     platform::FileResult setPath(const QString& designPath);
     // Shows a folder that Save will create as the open one: the path down to
     // it, the missing folders marked as such, and no subfolders. path() then
@@ -28,7 +29,7 @@ public:
     bool isToBeCreated() const { return m_toBeCreated; }
 
 private:
-    void rebuild();
+    void rebuild(const QStringList& children);
 
     QString m_path; // clean, with '/' separators
     bool m_toBeCreated = false;

@@ -93,6 +93,21 @@ TEST(CommandLine, QtsOwnOptionsStillStartTheProgram) {
     EXPECT_EQ(program.readAllStandardOutput(), QByteArray());
 }
 
+// An option neither Talvane nor Qt knows is a slip of the person who typed it:
+// the usage on standard error, status 2, and no window.
+TEST(CommandLine, AnUnknownOptionPrintsTheUsageAndExitsWithTwo) {
+    for (const char* option : {"--frobnicate", "-x", "--versions"}) {
+        SCOPED_TRACE(option);
+        const Outcome run = runProgram({QString::fromLatin1(option)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, QByteArray());
+        EXPECT_TRUE(run.err.startsWith(QByteArray("talvane: unknown option ") + option +
+                                       "\n\nUsage: talvane [options]\n"))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("Qt's own options, such as -platform and -style, are accepted too.\n"));
+    }
+}
+
 TEST(CommandLine, OnlyOurTwoOptionsAreAnswered) {
     using talvane::cli::Request;
     const struct {
@@ -101,9 +116,18 @@ TEST(CommandLine, OnlyOurTwoOptionsAreAnswered) {
     } cases[] = {
         {{}, Request::Start},
         {{"Kestrune.cfg"}, Request::Start},
-        {{"--versions"}, Request::Start},
-        {{"-help"}, Request::Start},
+        {{"-"}, Request::Start},
+        {{"--versions"}, Request::Unknown},
+        {{"-help"}, Request::Unknown},
+        {{"Kestrune.cfg", "-z"}, Request::Unknown},
         {{"--unknown", "--help"}, Request::Help},
+        // Qt's own options start the program, with their values in both forms.
+        {{"-reverse"}, Request::Start},
+        {{"--widgetcount", "-nograb"}, Request::Start},
+        {{"-style=fusion", "-platform", "offscreen"}, Request::Start},
+        {{"-qmljsdebugger=port:1234"}, Request::Start},
+        {{"-stylesheet", "-weird-file-name.qss"}, Request::Start},
+        {{"-reverse=1"}, Request::Unknown},
         // The value of Qt's option is not read as ours, in both spellings.
         {{"-style", "--help"}, Request::Start},
         {{"--platform", "-v"}, Request::Start},
