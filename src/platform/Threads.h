@@ -12,9 +12,9 @@
 // destruction of static objects, after main returns), every thread that has
 // finished or finishes within a moment is joined, and only one still held up
 // by a drive that does not answer is left behind, so that quitting stays
-// prompt. A thread left running while the process ends can be stopped while it
-// holds a lock of the C runtime or of the threads library, and on Windows the
-// end of the process may then wait for that lock for ever.
+// prompt. A thread left running while the process ends is stopped wherever it
+// is, possibly holding a lock of the C runtime or of the threads library that
+// the end of the process then needs.
 namespace talvane::platform {
 
 // Runs work on a thread of its own. Finished threads are joined when the next

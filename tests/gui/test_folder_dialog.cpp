@@ -175,6 +175,7 @@ TEST_F(FolderDialogTest, SetDirAfterTheMainWindowClosedStartsItAgain) {
     main = program().mainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
+    waitForKeys(); // read on the folder's thread
     EXPECT_EQ(main->box(talvane::test::boxOf("Talk", "Thanks"))->text(), "t")
         << "start-up found the folder just stored";
 }

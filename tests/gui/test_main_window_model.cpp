@@ -58,6 +58,7 @@ TEST_F(MainWindowModelTest, SetDirAfterTheMainWindowClosedStartsWithAFreshModel)
     QTest::mouseClick(dialog->autoLoadBox(), Qt::LeftButton);
     QTest::mouseClick(dialog->setDirButton(), Qt::LeftButton);
     ASSERT_NE(program().mainWindow(), nullptr);
+    waitForKeys(); // read on the folder's thread
     const keys::KeySet* fresh = program().keys();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->gameFolder(), QDir::toNativeSeparators(other));

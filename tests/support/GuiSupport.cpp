@@ -74,6 +74,13 @@ MainWindow* GuiTest::start() {
     return main;
 }
 
+void GuiTest::waitForKeys() const {
+    const MainWindow* main = m_program->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([main] { return main->keysLoaded(); }, 10000))
+        << "the stored keys never came";
+}
+
 MainWindow* GuiTest::startWithoutWaiting() {
     m_program->start();
     return m_program->mainWindow();

@@ -41,6 +41,8 @@ protected:
     MainWindow* start();
     // The same, returning as soon as the window is there.
     MainWindow* startWithoutWaiting();
+    // Waits until the loaded main window has its stored keys (a few seconds at most).
+    void waitForKeys() const;
     Program& program() const { return *m_program; }
     // The loaded main window's box with this catalogue index: box(boxOf("Requests", "Medic!")).
     KeyBox* box(int index) const;
