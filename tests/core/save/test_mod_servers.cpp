@@ -136,8 +136,12 @@ TEST_F(ModServers, EveryModFolderRunsTheScript) {
         const save::Outcome outcome = save::writeScript(at(c.game), true, keys(), FixedClock(), roots);
         EXPECT_TRUE(outcome.message.startsWith("File Created")) << outcome.message;
         for (const auto& [file, bytes] : c.after) {
+            // Looked up in the listing: where names ignore letter case, another spelling would answer too.
             if (bytes == kMissing)
-                EXPECT_FALSE(QFileInfo::exists(at(file))) << file;
+                EXPECT_FALSE(QDir(QFileInfo(at(file)).path())
+                                 .entryList(QDir::Files)
+                                 .contains(QFileInfo(file).fileName()))
+                    << file;
             else
                 EXPECT_EQ(readBytes(at(file)), bytes) << file;
             if (bytes != kMissing && file.contains("autoexec", Qt::CaseInsensitive)) {
