@@ -9,9 +9,11 @@
 #include "platform/Files.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace talvane::save {
 
@@ -39,26 +41,37 @@ QList<Engine> enginesOf(const QList<EngineConfig>& engines) {
     return kinds;
 }
 
+// Judging a word is what comparing keys costs; a Save asks about the same few
+// words thousands of times, so each thread keeps the answers for one Save.
+thread_local QHash<QString, std::array<std::optional<int>, 2>> t_keys;
+
+std::optional<int> keyOf(const QString& word, Engine engine) {
+    auto found = t_keys.constFind(word);
+    if (found == t_keys.cend())
+        found = t_keys.insert(
+            word, {console::gameKey(word, Engine::Original), console::gameKey(word, Engine::Iortcw)});
+    return (*found)[size_t(engine)];
+}
+
 bool sameKey(const QString& first, const QString& second, const QList<Engine>& engines) {
     for (const Engine engine : engines)
-        if (console::sameGameKey(first, second, engine))
+        if (const std::optional<int> key = keyOf(first, engine); key && key == keyOf(second, engine))
             return true;
     return false;
 }
 
 bool everyEngineKnows(const QString& word, const QList<Engine>& engines) {
-    return std::all_of(engines.begin(), engines.end(),
-                       [&](Engine e) { return console::gameKey(word, e).has_value(); });
+    return std::all_of(engines.begin(), engines.end(), [&](Engine e) { return keyOf(word, e).has_value(); });
 }
 
 // What a config binds a key to, the key as the engine reads a word; nothing when it is not bound.
 std::optional<QString> boundTo(const QString& word, const EngineConfig& config) {
-    const std::optional<int> key = console::gameKey(word, config.engine);
+    const std::optional<int> key = keyOf(word, config.engine);
     if (!key)
         return std::nullopt;
     std::optional<QString> command;
     for (const game::Binding& binding : config.bindings.all())
-        if (console::gameKey(binding.key, config.engine) == key)
+        if (keyOf(binding.key, config.engine) == key)
             command = binding.command;
     return command;
 }
@@ -237,6 +250,7 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
                           const QMap<QString, KeyMemory>& memories, const EarlierScripts& earlier,
                           const QString& folder, const std::function<bool(const QString&)>& isThisFolder) {
     ClearingPlan plan;
+    t_keys.clear();
     const QList<Engine> kinds = enginesOf(engines);
     if (kinds.isEmpty())
         return plan;
@@ -449,6 +463,7 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
         return std::nullopt;
     const QList<EngineConfig> engines = engineConfigs(folders);
     const QList<Engine> kinds = enginesOf(engines);
+    t_keys.clear();
     QList<RememberedKey> remembered;
     for (const QString& home : homesOf(engines))
         remembered << readKeyMemory(keyMemoryPath(home)).keys;
