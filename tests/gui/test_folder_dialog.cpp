@@ -1,4 +1,5 @@
 // The game folder dialog: choosing a folder, storing it, handing it to the main window.
+#include "Gate.h"
 #include "GuiSupport.h"
 #include "core/stores/GameFolderStore.h"
 #include "gui/FolderDialog.h"
@@ -219,22 +220,12 @@ TEST_F(FolderDialogTest, ADriveThatCannotBeOpenedKeepsTheDialogWhereItWas) {
 // on a first start, its folder list works, the drives are shown as not ready
 // and cannot be chosen, and closing the program does not wait for them.
 TEST_F(FolderDialogTest, DrivesThatNeverAnswerHoldUpNothing) {
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-    };
-    const auto gate = std::make_shared<Gate>();
+    const auto gate = std::make_shared<talvane::test::Gate>();
     const platform::ScopedDriveProbe hanging([gate](const QString&) {
-        std::unique_lock lock(gate->mutex);
-        gate->opened.wait(lock, [&gate] { return gate->open; });
+        gate->wait();
         return true;
     });
-    const auto release = [gate] {
-        const std::lock_guard lock(gate->mutex);
-        gate->open = true;
-        gate->opened.notify_all();
-    };
+    const auto release = [gate] { gate->release(); };
     start();
     FolderDialog* dialog = program().folderDialog();
     ASSERT_NE(dialog, nullptr);

@@ -1,6 +1,7 @@
 // The game's own config is read on a thread of its own, again only when it
 // changed (checked when the player comes back to the window and at Save), and
 // Save waits for it a few seconds at most.
+#include "Gate.h"
 #include "GuiSupport.h"
 #include "core/game/GameConfig.h"
 #include "gui/GameConfigReader.h"
@@ -27,21 +28,7 @@ namespace {
 
 constexpr int kPathCleared = talvane::test::boxOf("Statements", "Path Cleared");
 
-// Holds every thread that waits on it until released (at the latest when the test ends).
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    void wait() {
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [this] { return open; });
-    }
-    void release() {
-        const std::lock_guard lock(mutex);
-        open = true;
-        opened.notify_all();
-    }
-};
+using talvane::test::Gate;
 
 class GameConfigReadingTest : public talvane::test::GuiTest {
 protected:
@@ -90,7 +77,8 @@ TEST_F(GameConfigReadingTest, ReadAgainOnlyWhenItsSizeOrTimeChanged) {
     start();
     waitForGameConfig();
     EXPECT_EQ(*m_reads, 1);
-    EXPECT_EQ(pathClearedHint(), "w\nw moves you forward in the game: after Save it sends Path Cleared instead.");
+    EXPECT_EQ(pathClearedHint(),
+              "w\nw moves you forward in the game: after Save it sends Path Cleared instead.");
 
     comeBack();
     save();
@@ -99,7 +87,8 @@ TEST_F(GameConfigReadingTest, ReadAgainOnlyWhenItsSizeOrTimeChanged) {
     writeBytes(gameConfig(), "bind w \"+attack\"\r\n"); // the game rewrote it: another size
     comeBack();
     EXPECT_EQ(*m_reads, 2);
-    EXPECT_EQ(pathClearedHint(), "w\nw fires your weapon in the game: after Save it sends Path Cleared instead.");
+    EXPECT_EQ(pathClearedHint(),
+              "w\nw fires your weapon in the game: after Save it sends Path Cleared instead.");
 
     writeBytes(gameConfig(), "bind w \"+speed\"\r\n"); // the same size, a later time
     QFile config(gameConfig());
@@ -109,8 +98,9 @@ TEST_F(GameConfigReadingTest, ReadAgainOnlyWhenItsSizeOrTimeChanged) {
     config.close();
     comeBack();
     EXPECT_EQ(*m_reads, 3);
-    EXPECT_EQ(pathClearedHint(),
-              "w\nw switches between running and walking in the game: after Save it sends Path Cleared instead.");
+    EXPECT_EQ(
+        pathClearedHint(),
+        "w\nw switches between running and walking in the game: after Save it sends Path Cleared instead.");
 
     // Changed behind the window's back: Save reads it before it tells what the game kept.
     writeBytes(gameConfig(), "bind w \"+speed\"\r\nbind F5 \"vsay_team Medic\"\r\n");

@@ -4,6 +4,7 @@
 // or the question where a link leads (ScopedLinkProbe), as a network share
 // gone stale would; tests/gui/test_stale_mount_linux.cpp does it with a real
 // file system that never answers.
+#include "Gate.h"
 #include "GuiSupport.h"
 #include "core/stores/Settings.h"
 #include "gui/FolderDialog.h"
@@ -37,21 +38,7 @@ namespace {
 constexpr int kThanks = boxOf("Talk", "Thanks");
 constexpr int kSorry = boxOf("Talk", "Sorry");
 
-// Holds every thread that waits on it until released (at the latest when the test ends).
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    void wait() {
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [this] { return open; });
-    }
-    void release() {
-        const std::lock_guard lock(mutex);
-        open = true;
-        opened.notify_all();
-    }
-};
+using talvane::test::Gate;
 
 class UnansweringDriveTest : public talvane::test::GuiTest {
 protected:
