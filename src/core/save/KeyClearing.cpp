@@ -126,7 +126,7 @@ QString joinedWords(const QStringList& words) {
 class Home {
 public:
     Home(const QString& main, const QList<EngineConfig>& engines, const KeyMemory& memory)
-        : m_memory(memory) {
+        : m_noted(memory.configs) {
         for (const EngineConfig& engine : engines) {
             if (engine.homeMain != main || main.isEmpty())
                 continue;
@@ -150,7 +150,7 @@ public:
     }
     // The configs as this Save found them, for the next one; the last ones noted where one could not be read.
     QMap<QString, ConfigStamp> stamps() const {
-        QMap<QString, ConfigStamp> stamps = m_memory.configs;
+        QMap<QString, ConfigStamp> stamps = m_noted;
         for (const Config& c : m_configs)
             if (c.config.readable)
                 stamps.insert(c.config.folder, c.config.stamp);
@@ -190,7 +190,7 @@ private:
         bool fresh;
     };
     QList<Config> m_configs;
-    KeyMemory m_memory;
+    QMap<QString, ConfigStamp> m_noted; // as the last Save noted them
     bool m_changed = false;
 };
 
