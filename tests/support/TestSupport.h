@@ -3,6 +3,7 @@
 #include "core/commands/Catalogue.h"
 #include "core/game/Installations.h"
 #include "platform/Clock.h"
+#include "platform/Programs.h"
 #include "talvane/version.h"
 
 #include <QByteArray>
@@ -140,6 +141,13 @@ private:
     QTemporaryDir m_dir;
     OwnRegistry m_registry;
     game::ScopedSearchRoots m_roots;
+    // Only the programs this test started count as running: a game another
+    // test starts at the same time is not this test's.
+    platform::ScopedProgramList m_programs{[] {
+        QList<platform::RunningProgram> own = platform::systemPrograms();
+        own.removeIf([](const platform::RunningProgram& p) { return p.parent != platform::ownProgramId(); });
+        return own;
+    }};
 };
 
 // The clock of every test that writes a bind script: 3:07:45 PM on 3/17/2002.

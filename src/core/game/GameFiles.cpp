@@ -12,6 +12,14 @@ QByteArray execLine() {
     return QByteArrayLiteral("exec ") + kScriptFile;
 }
 
+qint64 longestFileRun(EngineBuild build) {
+    constexpr qint64 kRoomForWhatWaits = 1024;
+    const bool original = build == EngineBuild::OriginalWindows || build == EngineBuild::OriginalLinux;
+    const qint64 buffer = original ? 16 * 1024 : 128 * 1024;
+    // The file goes in with a line end after it.
+    return buffer - 1 - kRoomForWhatWaits;
+}
+
 QStringList subfolders(const QString& folder) {
     return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }

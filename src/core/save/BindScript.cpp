@@ -2,8 +2,12 @@
 
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"
+#include "core/game/GameConfig.h"
 #include "core/game/GameFiles.h"
+#include "core/save/SaveMessage.h"
 #include "talvane/version.h"
+
+#include <QFileInfo>
 
 namespace talvane::save {
 
@@ -22,13 +26,25 @@ QString scriptKeyName(const QString& text) {
     return name.replace(QLatin1Char(';'), QLatin1String(console::kSemicolonName));
 }
 
+// The lines end in LF alone.
+bool endsInLf(const QByteArray& bytes) {
+    return bytes.contains('\n') && !bytes.contains("\r\n");
+}
+
 // An empty line, then the exec line: appended after whatever the file ends with,
 // the exec line starts a line of its own even where the last line has no end.
 // In the file's own line ends: LF where its lines end in LF alone, else CR LF.
 QByteArray hookText(const QByteArray& existing) {
-    const QByteArray end =
-        existing.contains('\n') && !existing.contains("\r\n") ? QByteArray("\n") : kLineEnd;
+    const QByteArray end = endsInLf(existing) ? QByteArray("\n") : kLineEnd;
     return end + game::execLine() + end;
+}
+
+// A hook that would make a file too long for the game to run: left undone.
+platform::FileResult tooLong(qint64 longest) {
+    return platform::FileResult::failure(
+        platform::FileError::TooLarge,
+        QStringLiteral("with the exec line it would be longer than the %1 bytes the game runs from one file")
+            .arg(longest));
 }
 
 bool holdsExecLine(const QByteArray& bytes) {
@@ -83,7 +99,7 @@ platform::FileResult hookIntoAutoexec(const std::optional<QString>& gameDir) {
     return hookAutoexecFile(autoexecPath(gameDir));
 }
 
-platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appended) {
+platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appended, qint64 longest) {
     if (appended)
         *appended = false;
     QByteArray bytes;
@@ -93,17 +109,60 @@ platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appende
         return read; // never append blindly to what could not be read
     if (exists && holdsExecLine(bytes))
         return {};
-    platform::FileResult result = platform::appendToFile(autoexecFile, hookText(bytes));
+    const QByteArray hook = hookText(bytes);
+    if (bytes.size() + hook.size() > longest)
+        return tooLong(longest);
+    platform::FileResult result = platform::appendToFile(autoexecFile, hook);
     if (appended)
         *appended = result.ok();
     return result;
 }
 
-platform::FileResult hookCopyOf(const QString& sourceFile, const QString& autoexecFile) {
+platform::FileResult hookCopyOf(const QString& sourceFile, const QString& autoexecFile, qint64 longest) {
     QByteArray bytes;
     if (platform::FileResult read = platform::readFile(sourceFile, kMaxAutoexecBytes, &bytes); !read.ok())
         return read;
-    return platform::replaceFile(autoexecFile, bytes + hookText(bytes));
+    const QByteArray hooked = bytes + hookText(bytes);
+    if (hooked.size() > longest)
+        return tooLong(longest);
+    return platform::replaceFile(autoexecFile, hooked);
+}
+
+ConfigHooking hookGameConfig(const QString& configFile, qint64 longest) {
+    using Outcome = ConfigHooking::Outcome;
+    QByteArray bytes;
+    bool exists = false;
+    if (platform::FileResult read = platform::readFile(configFile, game::kMaxConfigBytes, &bytes, &exists);
+        !read.ok())
+        return {Outcome::Failed, read, {}};
+    const qsizetype firstEnd = bytes.indexOf('\n');
+    QByteArray first = firstEnd < 0 ? bytes : bytes.first(firstEnd);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    if (!exists || first != game::kConfigHeader)
+        return {Outcome::NotTheEngines, {}, {}};
+    if (holdsExecLine(bytes))
+        return {Outcome::Hooked, {}, {}};
+    // Just the line: the engine writes a line end after each of its own.
+    const QByteArray end = endsInLf(bytes) ? QByteArray("\n") : kLineEnd;
+    const QByteArray line =
+        (bytes.endsWith('\n') || bytes.endsWith('\r') ? QByteArray() : end) + game::execLine() + end;
+    if (bytes.size() + line.size() > longest)
+        return {Outcome::TooLong, tooLong(longest), {}};
+    if (platform::FileResult appended = platform::appendToFile(configFile, line); !appended.ok())
+        return {Outcome::Failed, appended, {}};
+    const QFileInfo info(platform::nativePath(configFile));
+    return {Outcome::Appended, {}, {true, info.size(), info.lastModified().toMSecsSinceEpoch()}};
+}
+
+bool tooLongForTheGame(const platform::FileResult& result) {
+    // Reading gives TooLarge only for a file too large to read, marked as a read failure.
+    return result.error == platform::FileError::TooLarge && !result.readFailed;
+}
+
+QString tooLongLine(const QString& path) {
+    return QStringLiteral("%1 was left as it is: with the exec line it would be too long for the game to run.")
+        .arg(shownPath(path));
 }
 
 QByteArray headerLine() {

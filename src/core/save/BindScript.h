@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 // The bind script and the line that hooks it into the game's autoexec file
@@ -35,10 +36,37 @@ platform::FileResult writeBindScript(const std::optional<QString>& gameDir, cons
 // not touched.
 platform::FileResult hookIntoAutoexec(const std::optional<QString>& gameDir);
 // The same for any autoexec file; *appended tells whether the line was added.
-platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appended = nullptr);
+// A file that would be longer than longest with the line (the game would run
+// none of it: game::longestFileRun) is left as it is: tooLongForTheGame.
+platform::FileResult hookAutoexecFile(const QString& autoexecFile, bool* appended = nullptr,
+                                      qint64 longest = std::numeric_limits<qint64>::max());
 // Creates an autoexec file holding another one's bytes, then the hook: for an
 // engine that finds the new file first, in place of one it cannot be hooked in.
-platform::FileResult hookCopyOf(const QString& sourceFile, const QString& autoexecFile);
+platform::FileResult hookCopyOf(const QString& sourceFile, const QString& autoexecFile,
+                                qint64 longest = std::numeric_limits<qint64>::max());
+
+// What hooking the script into a config the engine saved came to.
+struct ConfigHooking {
+    enum class Outcome {
+        Appended,      // the exec line now ends the file
+        Hooked,        // a line of it already is the exec line: the engine has not written it since
+        NotTheEngines, // missing, or not written by the engine (a mod's own file): never touched
+        TooLong,       // with the line the game would run none of it: left as it is
+        Failed,        // result says why
+    };
+    Outcome outcome = Outcome::NotTheEngines;
+    platform::FileResult result;
+    ConfigStamp stamp; // the file as Save left it
+};
+// Appends the exec line to a config the engine wrote (its first line is the
+// engine's header), in the file's own line ends, unless the file holds it;
+// nothing else in the file changes.
+ConfigHooking hookGameConfig(const QString& configFile, qint64 longest);
+
+// Whether a hook's failure is the file being too long for the game to run.
+bool tooLongForTheGame(const platform::FileResult& result);
+// "<file> was left as it is: …", for a file that would be too long with the exec line.
+QString tooLongLine(const QString& path);
 
 // The script's first line, without its line end.
 QByteArray headerLine();

@@ -94,6 +94,20 @@ QStringList homesOf(const QList<EngineConfig>& engines) {
     return homes;
 }
 
+// The folders holding configs, each once, with the mod's name ("" for main):
+// main's of each home, and each mod's folder there whose config the engine saved.
+QList<std::pair<QString, QString>> configFoldersOf(const QList<EngineConfig>& engines) {
+    QList<std::pair<QString, QString>> folders;
+    for (const EngineConfig& engine : engines) {
+        if (engine.configFolder.isEmpty() || (!engine.folder.isEmpty() && !engine.stamp.exists))
+            continue;
+        const std::pair<QString, QString> folder{engine.configFolder, engine.folder};
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
 // The boxes' keys, each once: a later box on the same key wins, as its Bind line does.
 QList<RememberedKey> boxKeys(const QStringList& keys, const QList<Engine>& engines) {
     QList<RememberedKey> bound;
@@ -125,10 +139,10 @@ QString joinedWords(const QStringList& words) {
 // them changed since the last Save, and what they bind.
 class Home {
 public:
-    Home(const QString& main, const QList<EngineConfig>& engines, const KeyMemory& memory)
+    Home(const QString& folder, const QList<EngineConfig>& engines, const KeyMemory& memory)
         : m_noted(memory.configs) {
         for (const EngineConfig& engine : engines) {
-            if (engine.homeMain != main || main.isEmpty())
+            if (engine.configFolder != folder || folder.isEmpty())
                 continue;
             const auto noted = memory.configs.constFind(engine.folder);
             const bool changed = engine.readable && noted != memory.configs.cend() && *noted != engine.stamp;
@@ -219,7 +233,7 @@ QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
     for (const game::EngineFolders& engine : engines) {
         const Engine kind = consoleEngine(engine.build);
         if (engine.homeMain.isEmpty()) {
-            configs.append({kind, {}, {}, {}, {}, true});
+            configs.append({kind, {}, {}, {}, {}, {}, true, {}});
             continue;
         }
         // A Windows build finds its config in any letter case.
@@ -229,8 +243,8 @@ QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
             if (!mod.homeFolder.isEmpty())
                 folders.append({mod.name, mod.homeFolder});
         for (const auto& [name, folder] : folders) {
-            EngineConfig config{kind, engine.homeMain, name, {}, {}, true};
             const QString file = game::fileIn(folder, QLatin1String(game::kConfigFile), rule);
+            EngineConfig config{kind, engine.homeMain, name, folder, {}, {}, true, file};
             const QFileInfo info(platform::nativePath(file));
             QByteArray text;
             bool exists = false;
@@ -239,6 +253,10 @@ QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
             if (read.ok() && exists) {
                 config.bindings = game::parseBindings(text);
                 config.stamp = {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+                config.enginesOwn = text.startsWith(game::kConfigHeader);
+                for (const QByteArray& line : text.split('\n'))
+                    config.hooked = config.hooked ||
+                                    line.trimmed().compare(game::execLine(), Qt::CaseInsensitive) == 0;
             }
             configs << config;
         }
@@ -266,15 +284,19 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
         return named.isEmpty() || (isThisFolder ? isThisFolder(named) : named == folder);
     };
 
-    QStringList homes = homesOf(engines);
-    if (homes.isEmpty())
-        homes << QString(); // no home known: the scripts replaced tell all there is
+    QList<std::pair<QString, QString>> configFolders = configFoldersOf(engines);
+    if (configFolders.isEmpty())
+        configFolders.append({QString(), QString()}); // no home known: the scripts replaced tell all there is
 
-    QList<Clearing> lines;
-    QStringList playersKeys; // keys some home's config gives the player's own binding: never cleared
-    for (const QString& main : homes) {
-        const KeyMemory memory = memories.value(main);
-        const Home home(main, engines, memory);
+    // Per mod ("" for main): the lines of its script, and the keys some home's
+    // config there gives the player's own binding, which it never clears.
+    QMap<QString, QList<Clearing>> linesOf;
+    QMap<QString, QStringList> playersKeysOf;
+    for (const auto& [place, modName] : configFolders) {
+        const KeyMemory memory = memories.value(place);
+        const Home home(place, engines, memory);
+        QList<Clearing>& lines = linesOf[modName];
+        QStringList& playersKeys = playersKeysOf[modName];
 
         // This folder's earlier keys: the memory's, then what the replaced
         // scripts bound or cleared that it does not hold (a memory lost, or an
@@ -299,7 +321,9 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
                 own << unknown;
             }
         }
-        for (const Clearing& line : earlier.clearing) {
+        // What the script the game ran in this folder cleared.
+        const auto modScript = earlier.modClearing.constFind(modName.toLower());
+        for (const Clearing& line : modScript != earlier.modClearing.cend() ? *modScript : earlier.clearing) {
             if (RememberedKey* key = ownEntry(line.word))
                 key->cleared = true;
             else
@@ -404,21 +428,28 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
             kept << key;
         }
         remembered.keys = kept;
-        if (!main.isEmpty())
-            plan.memories.insert(main, remembered);
+        if (!place.isEmpty())
+            plan.memories.insert(place, remembered);
     }
 
-    // A key whose config somewhere holds the player's binding keeps it: a
-    // clearing would undo it in that home.
-    lines.removeIf([&](const Clearing& line) {
-        return std::any_of(playersKeys.begin(), playersKeys.end(),
-                           [&](const QString& word) { return same(word, line.word); });
-    });
-    std::sort(lines.begin(), lines.end(), [](const Clearing& a, const Clearing& b) {
-        const int folded = a.word.compare(b.word, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a.word < b.word;
-    });
-    plan.clearing = lines;
+    for (auto it = linesOf.begin(); it != linesOf.end(); ++it) {
+        // A key whose config there holds the player's binding in some home keeps it: a
+        // clearing would undo it in that home.
+        const QStringList& playersKeys = playersKeysOf[it.key()];
+        QList<Clearing>& lines = it.value();
+        lines.removeIf([&](const Clearing& line) {
+            return std::any_of(playersKeys.begin(), playersKeys.end(),
+                               [&](const QString& word) { return same(word, line.word); });
+        });
+        std::sort(lines.begin(), lines.end(), [](const Clearing& a, const Clearing& b) {
+            const int folded = a.word.compare(b.word, Qt::CaseInsensitive);
+            return folded != 0 ? folded < 0 : a.word < b.word;
+        });
+        if (it.key().isEmpty())
+            plan.clearing = lines;
+        else
+            plan.modClearing.insert(it.key(), lines);
+    }
     return plan;
 }
 

@@ -29,6 +29,7 @@ struct Clearing {
     QString command;   // what that line bound the key to; empty when only an earlier clearing line is known
     QString givenBack; // what the key did before a script took it; empty: the key is unbound
     bool beforeUnknown = false; // what the key did before is not known, so it is left unbound
+    QString mod; // for the message: a line only the script of this mod's folder writes
 
     bool operator==(const Clearing&) const = default;
 };
@@ -47,9 +48,13 @@ struct EngineConfig {
     console::Engine engine;
     QString homeMain; // empty where its home is not known
     QString folder;   // the mod folder beside main the config is in; empty for main's own
+    QString configFolder; // the folder the config is in: homeMain, or the mod's folder in the home
     game::Bindings bindings;
     ConfigStamp stamp;
     bool readable = true; // false: a config is there that could not be read: it tells nothing
+    QString file;         // where it is or would be
+    bool enginesOwn = false; // it begins with the engine's header
+    bool hooked = false;     // a line of it is the exec line
 };
 
 // The engines that may run from a game folder, each with its configs read
@@ -59,20 +64,28 @@ QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines);
 
 // What the scripts a Save replaces bound, and what they cleared (command empty).
 struct EarlierScripts {
-    QList<RememberedKey> binds;
-    QList<Clearing> clearing;
+    QList<RememberedKey> binds;  // every script's
+    QList<Clearing> clearing;    // main's scripts'
+    // The clearing lines of the scripts in mod folders, by the mod's name in lower case.
+    QMap<QString, QList<Clearing>> modClearing;
 };
 // A script's Bind lines, and its clearing lines.
 EarlierScripts scriptLines(const QByteArray& script);
 
 struct ClearingPlan {
-    QList<Clearing> clearing;          // the lines this Save's script writes, in a fixed order
-    QMap<QString, KeyMemory> memories; // per home main folder: what it remembers after this Save
+    QList<Clearing> clearing; // the lines main's script writes, in a fixed order
+    // Per mod whose config a home holds: the lines of the script the game runs
+    // there. Each folder's config is its own: a key the player bound in one
+    // mod is never cleared there, and a voice chat another kept is.
+    QMap<QString, QList<Clearing>> modClearing;
+    // Per folder holding a config (EngineConfig::configFolder): what it remembers after this Save.
+    QMap<QString, KeyMemory> memories;
 };
 
-// What a Save of the game folder's keys clears, and what each home remembers
-// once the script is written. memories: per home main folder, what it
-// remembered so far; earlier: the scripts this Save replaces, whose commands
+// What a Save of the game folder's keys clears, and what each folder holding
+// a config (main's, each mod's, in each home) remembers once the scripts are
+// written; each folder is judged by its own config. memories: per such folder,
+// what it remembered so far (a mod's first Save starts from main's keys); earlier: the scripts this Save replaces, whose commands
 // count as Talvane's own and which stand in for a memory that was lost;
 // isThisFolder: whether a folder named in the memory is the one saved.
 // For each key a script of this folder bound that no box holds now:

@@ -133,12 +133,26 @@ QList<MessageSection> Report::sections() const {
              m_leftAsItIs},
             {QStringLiteral("Talvane could not remember the keys its script binds, so a later Save cannot "
                             "clear them:"),
-             m_notRemembered}};
+             m_notRemembered},
+            {QStringLiteral("RTCW is running, so Save left the configs it saves as they are:"),
+             m_gameRunning ? QStringList{QStringLiteral("Quit the game and Save again, or type /exec %1 in "
+                                                        "its console.")
+                                             .arg(QFileInfo(QLatin1String(game::kScriptFile)).completeBaseName())}
+                           : QStringList()},
+            {QStringLiteral("Not hooked into a config the game saved, which it runs when a server switches "
+                            "to a mod:"),
+             m_configsLeft}};
 }
 
 QStringList clearingLinesShown(const QList<Clearing>& clearing) {
     QStringList lines;
     for (const Clearing& line : clearing) {
+        if (!line.mod.isEmpty()) {
+            Clearing inMain = line;
+            inMain.mod.clear();
+            lines << QStringLiteral("In %1: %2").arg(line.mod, clearingLinesShown({inMain}).constFirst());
+            continue;
+        }
         const QString key = hints::shownKeyName(line.word);
         QString chat = line.command.simplified().section(QLatin1Char(' '), 1, 1);
         if (chat.isEmpty())

@@ -67,6 +67,10 @@ public:
     const QStringList& hookFailures() const { return m_hookFailures; }
     // A home's memory of the keys the scripts bound could not be written.
     void notRemembered(const QString& line) { m_notRemembered << line; }
+    // A config the engine saved that could not take the exec line.
+    void configLeft(const QString& line) { m_configsLeft << line; }
+    // The game is running, so the configs it saves were left as they are.
+    void gameRunning() { m_gameRunning = true; }
 
     QList<MessageSection> sections() const;
 
@@ -76,6 +80,8 @@ private:
     QStringList m_hookFailures;
     QStringList m_leftAsItIs;
     QStringList m_notRemembered;
+    QStringList m_configsLeft;
+    bool m_gameRunning = false;
 };
 
 // The keys the script clears of what earlier scripts bound, one line each: the

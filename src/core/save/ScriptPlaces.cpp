@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace talvane::save {
 
 using game::EngineFolders;
@@ -107,6 +109,7 @@ Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
     QStringList autoexecFiles;
     places.engines = game::foldersSearched(folder, game::buildsIn(folder, roots), roots);
     for (const EngineFolders& engine : std::as_const(places.engines)) {
+        places.longestAutoexec = std::min(places.longestAutoexec, game::longestFileRun(engine.build));
         // The game folder is always among the folders an engine searches; the ones before it come first.
         const qsizetype own = indexOf(engine.mainFolders, ownMain, roots);
         for (qsizetype i = 0; i < own; ++i) {

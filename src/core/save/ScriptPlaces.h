@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <utility>
 
 // Where the engines that may run from a game folder find the bind script and
@@ -42,6 +43,8 @@ struct Places {
     // it), and every Kestrune.cfg, which the engine finds there before main's.
     QStringList modAutoexecs;
     QStringList modScripts;
+    // The longest autoexec.cfg every engine here still runs (game::longestFileRun).
+    qint64 longestAutoexec = std::numeric_limits<qint64>::max();
     // Where names ignore letter case: an autoexec.cfg holding nothing but the
     // exec line beside the player's own (say Autoexec.cfg), as an earlier Save
     // made it, and the player's file, which is the one hooked. The first is left as it is.

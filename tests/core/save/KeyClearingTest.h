@@ -32,6 +32,11 @@ protected:
         return save::writeScript(folder.isEmpty() ? game() : folder, true, keys, FixedClock(),
                                  scratchRoots());
     }
+    // "File Created", then the home's config that Save hooked the script into.
+    QString createdAndConfigHooked() const {
+        return "File Created\n\nAlso written, so that the game runs the new keys:\n" +
+               QDir::toNativeSeparators(homeMain()) + ": wolfconfig_mp.cfg";
+    }
     QByteArray script(const QString& folder = {}) const {
         return readBytes((folder.isEmpty() ? game() : folder) + "/main/Kestrune.cfg");
     }

@@ -1,9 +1,11 @@
 // Random sequences of what a player does, walked through a model of the game:
-// boxes changed, one or two Saves, zero to two game starts, the player's own
-// binds in the game, a game left running across a Save. After every game
-// start the keys must be as the player meant them: every box's key plays its
-// command, no voice chat of Talvane's stays on a key no box holds, and every
-// other key has what it had before Talvane, or what the player last gave it.
+// boxes changed, one or two Saves, zero to two game starts, joins of a server
+// that switches the game to a mod's folder, the player's own binds in the
+// game, a game left running across a Save (which Save sees running). After
+// every game start and every join the keys must be as the player meant them:
+// every box's key plays its command, no voice chat of Talvane's stays on a key
+// no box holds, and every other key has what it had before Talvane, or what
+// the player last gave it in that folder.
 //
 // The suite runs fixed seeds; TALVANE_SEEDS=N runs N seeds per setting instead
 // (TALVANE_FIRST_SEED picks the first), for a longer search.
@@ -12,6 +14,7 @@
 #include "core/game/GameFiles.h"
 #include "core/save/KeyClearing.h"
 #include "core/save/Save.h"
+#include "platform/Programs.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +77,7 @@ protected:
              game::foldersSearched(folder(0), game::buildsIn(folder(0), roots()), roots()))
             makeFolder(engine.homeMain);
         m_given.clear();
+        m_visited.clear();
         // The player has played before using Talvane: the config holds the default binds.
         for (const Engine engine : m_games[0].engines()) {
             const KeyBindings bound = m_games[0].start(engine);
@@ -92,10 +96,31 @@ protected:
                          m_setting->underWine ? game::NameRule::AnyLetterCase : game::NameRule::Exact));
     }
 
-    void save(int n) {
+    // A Save; with a game running, Save sees its program among the user's.
+    // Folder n's script, and the scripts of its own that Save put beside a mod's config.
+    QList<QByteArray> scripts(int n) const {
+        QList<QByteArray> texts{script(n)};
+        for (const game::EngineFolders& engine :
+             game::foldersSearched(folder(n), game::buildsIn(folder(n), roots()), roots())) {
+            const QDir home = QFileInfo(engine.homeMain).dir();
+            for (const QString& mod : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (QFileInfo(home.filePath(mod)) != QFileInfo(engine.homeMain))
+                    for (const QString& file : QDir(home.filePath(mod)).entryList({"*.cfg"}, QDir::Files))
+                        if (file.compare("Kestrune.cfg", Qt::CaseInsensitive) == 0)
+                            texts << readBytes(home.filePath(mod) + "/" + file);
+        }
+        return texts;
+    }
+
+    void save(int n, bool gameRunning = false) {
+        const platform::ScopedProgramList programs(
+            gameRunning ? platform::ProgramList([] {
+                return QList<platform::RunningProgram>{{1, 0, {QStringLiteral("wolf.x86")}}};
+            })
+                        : platform::ProgramList([] { return QList<platform::RunningProgram>(); }));
         const save::Outcome outcome = save::writeScript(folder(n), true, m_boxes[n], FixedClock(), roots());
         ASSERT_EQ(outcome.message.split('\n').first(), "File Created") << outcome.message;
-        m_log << QString("Save %1: %2").arg(n).arg(shownBoxes(n));
+        m_log << QString("Save %1: %2%3").arg(n).arg(shownBoxes(n), gameRunning ? " (game running)" : "");
     }
 
     QString shownBoxes(int n) const {
@@ -118,9 +143,10 @@ protected:
                 for (const int box : kBoxes)
                     if (!m_boxes[n][box].isEmpty() && keyOf(m_boxes[n][box], engine) == keyOf(word, engine))
                         return false;
-                for (const save::Clearing& line : save::scriptLines(script(n)).clearing)
-                    if (keyOf(line.word, engine) == keyOf(word, engine))
-                        return false;
+                for (const QByteArray& text : scripts(n))
+                    for (const save::Clearing& line : save::scriptLines(text).clearing)
+                        if (keyOf(line.word, engine) == keyOf(word, engine))
+                            return false;
             }
         }
         return true;
@@ -133,8 +159,9 @@ protected:
         return defaults.value(word);
     }
 
-    // Checks the keys after a start of the engine from folder n.
-    void check(int n, Engine engine, const KeyBindings& bound) {
+    // Checks the keys after a start of the engine from folder n, or a join of a mod's server.
+    void check(int n, Engine engine, const KeyBindings& bound, const QString& mod = {}) {
+        const QMap<int, QString>& given = m_given[mod];
         const QString trace = m_log.join('\n');
         QMap<int, QString> held; // key -> the command of the last box holding it, as the script binds them
         QList<int> boxes(std::begin(kBoxes), std::end(kBoxes));
@@ -159,7 +186,7 @@ protected:
             const std::optional<int> key = keyOf(word, engine);
             if (!key || held.contains(*key))
                 continue;
-            const QString expected = m_given.contains(*key) ? m_given[*key] : defaultOf(word);
+            const QString expected = given.contains(*key) ? given[*key] : defaultOf(word);
             EXPECT_EQ(bound.value(*key), expected) << word << " lost what the player gave it\n"
                                                    << trace << "\n"
                                                    << script(n);
@@ -172,6 +199,7 @@ protected:
         Engine engine;
         KeyBindings bound;
         bool changed = false; // a binding or setting changed since the engine last wrote its config
+        QString mod;          // the folder a server switched the game to
     };
     Session begin(int n, Engine engine, std::mt19937& random) {
         GameStart& game = m_games[n];
@@ -186,6 +214,28 @@ protected:
         if (session.changed)
             write(session);
         return session;
+    }
+    // The player joins a server that runs a mod: the game switches to its
+    // folder (and stays there until it quits). A first visit finds no config
+    // of the mod's and runs main's: the mod starts out with main's binds.
+    void join(Session& session, std::mt19937& random) {
+        GameStart& game = m_games[session.folder];
+        const QString mod = QStringLiteral("osp");
+        if (session.changed && random() % 2)
+            write(session);
+        const bool firstVisit = !m_visited.contains(mod);
+        session.bound = game.join(session.engine, mod);
+        session.mod = mod;
+        if (firstVisit) {
+            m_given[mod] = m_given[QString()];
+            m_visited.insert(mod);
+        }
+        m_log << QString("join %1").arg(mod);
+        check(session.folder, session.engine, session.bound, mod);
+        // The switch changes settings: the engine writes its config into the mod's folder.
+        session.changed = true;
+        if (random() % 2)
+            write(session);
     }
     void write(Session& session) {
         m_games[session.folder].writeConfig(session.engine, session.bound);
@@ -206,7 +256,7 @@ protected:
                 session.bound.remove(*key);
             else
                 session.bound.insert(*key, command);
-            m_given[*key] = command;
+            m_given[session.mod][*key] = command;
             session.changed = true;
             m_log << QString("bind %1 \"%2\"").arg(word, command);
         }
@@ -252,19 +302,25 @@ protected:
                 }
                 break;
             case 1:
-            case 2: // one or two games, the player's binds in each
+            case 2: // one or two games, the player's binds in each, a mod's server joined in some
                 for (int games = 1 + int(random() % 2); games > 0; --games) {
                     Session session = begin(n, engine, random);
                     playerBinds(session, random);
+                    if (random() % 3 == 0) {
+                        join(session, random);
+                        playerBinds(session, random);
+                    }
                     end(session);
                 }
                 break;
             case 3: { // a game running while the player changes boxes and saves
                 Session session = begin(n, engine, random);
                 changeBoxes(n, random);
-                save(n);
+                save(n, true);
                 playerBinds(session, random);
                 end(session);
+                // As the message asks: the game quit, Save again.
+                save(n);
                 break;
             }
             }
@@ -281,7 +337,9 @@ protected:
     const Setting* m_setting = nullptr;
     QList<GameStart> m_games;
     QList<QStringList> m_boxes;
-    QMap<int, QString> m_given; // key -> what the player last bound it to in the game ("" unbound)
+    // Per folder the game ran in (main: ""), key -> what the player last bound it to there ("" unbound).
+    QMap<QString, QMap<int, QString>> m_given;
+    QSet<QString> m_visited; // the mods the game has saved a config in
     QStringList m_log;
 };
 

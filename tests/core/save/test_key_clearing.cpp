@@ -256,7 +256,7 @@ TEST_F(KeyClearing, DamagedMemoryIsKeptAside) {
     gameStart.play(Engine::Iortcw);
     writeBytes(memory, damaged);
     const save::Outcome outcome = saveKeys("F6", {});
-    EXPECT_EQ(outcome.message, "File Created");
+    EXPECT_EQ(outcome.message, createdAndConfigHooked());
     EXPECT_EQ(readBytes(memory + ".damaged"), damaged);
     EXPECT_TRUE(readBytes(memory).endsWith("\r\nF6\tvsay_team Medic\r\n")) << readBytes(memory);
     // Something that is not a file where the memory goes is left alone, and the player is told.
@@ -320,7 +320,7 @@ TEST_F(KeyClearing, AClearingEndsOnceTheGameWroteItsConfig) {
     EXPECT_TRUE(script().contains("unbind F5")) << script();
     gameStart.start(engine);
     gameStart.play(engine); // the game writes its config without F5
-    EXPECT_EQ(saveKeys("F6", {}).message, "File Created");
+    EXPECT_EQ(saveKeys("F6", {}).message, createdAndConfigHooked());
     EXPECT_FALSE(script().contains("unbind F5")) << script();
     gameStart.start(engine);
     gameStart.play(engine, {{"F5", "+zoom"}});

@@ -211,7 +211,7 @@ TEST_F(ModServers, EveryModsConfigIsReadAsLive) {
     EXPECT_EQ(game.join(engine, "osp").value(key("F7")), "vsay_team Medic");
     game.play(engine);
     const QString message = saveMedic("F6");
-    EXPECT_TRUE(message.contains("F7 runs +attack again instead of Medic.")) << message;
+    EXPECT_TRUE(message.contains("In osp: F7 runs +attack again instead of Medic.")) << message;
     EXPECT_EQ(game.join(engine, "osp").value(key("F7")), "+attack") << game.shown(engine);
 }
 
