@@ -353,7 +353,7 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
                 if (same(line.word, key.word))
                     return;
             const bool givesBack = key.beforeKnown && canGiveBack(key.before);
-            lines.append({key.word, key.command, givesBack ? key.before : QString(), !key.beforeKnown});
+            lines.append({key.word, key.command, givesBack ? key.before : QString(), !key.beforeKnown, {}});
         };
 
         KeyMemory remembered;
@@ -472,14 +472,15 @@ EarlierScripts scriptLines(const QByteArray& script) {
         } else if (binding) {
             continue;
         } else if (line.startsWith("unbind ")) {
-            lines.clearing.append({QString::fromLocal8Bit(line.mid(7)).trimmed(), {}, {}, false});
+            lines.clearing.append({QString::fromLocal8Bit(line.mid(7)).trimmed(), {}, {}, false, {}});
         } else if (line.startsWith("bind ") && line.endsWith('"')) {
             const qsizetype open = line.indexOf(" \"", 5);
             if (open > 5)
                 lines.clearing.append({QString::fromLocal8Bit(line.mid(5, open - 5)).trimmed(),
                                        {},
                                        QString::fromLocal8Bit(line.mid(open + 2, line.size() - open - 3)),
-                                       false});
+                                       false,
+                                       {}});
         }
     }
     return lines;

@@ -204,7 +204,7 @@ protected:
     Session begin(int n, Engine engine, std::mt19937& random) {
         GameStart& game = m_games[n];
         const KeyBindings configured = game.start(engine, false);
-        Session session{n, engine, game.start(engine)};
+        Session session{n, engine, game.start(engine), false, {}};
         m_log << QString("start %1 from %2").arg(console::engineName(engine)).arg(n);
         check(n, engine, session.bound);
         // Whether the binds the start-up ran count as a change, written at the
