@@ -71,15 +71,39 @@ KeyboardWindow::KeyboardWindow() {
 }
 
 void KeyboardWindow::mark(int index) {
-    if (m_marked[index])
-        return;
-    m_marked[index] = true;
-    QPushButton* button = m_buttons[index];
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, kMarkColour);
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    button->setPalette(palette);
-    button->setAccessibleDescription(QStringLiteral("bound"));
+    if (!m_capsMarked.contains(index))
+        m_capsMarked << index;
+    showMarks();
+}
+
+void KeyboardWindow::markName(const QString& name) {
+    if (!m_namesMarked.contains(name))
+        m_namesMarked << name;
+    showMarks();
+}
+
+void KeyboardWindow::showMarks() {
+    const layouts::KeyMap us;
+    QList<bool> marked(keyboard::kKeyboardKeyCount, false);
+    for (const int index : std::as_const(m_capsMarked))
+        marked[index] = true;
+    for (const QString& name : std::as_const(m_namesMarked))
+        if (const int index = keyboard::capOfName(name, m_keyMap ? *m_keyMap : us); index >= 0)
+            marked[index] = true;
+    const QPalette face = facePalette();
+    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
+        if (std::exchange(m_marked[i], marked[i]) == marked[i])
+            continue;
+        QPushButton* button = m_buttons[i];
+        QPalette palette = face;
+        if (marked[i]) {
+            palette = button->palette();
+            palette.setColor(QPalette::Button, kMarkColour);
+            palette.setColor(QPalette::ButtonText, Qt::white);
+        }
+        button->setPalette(palette);
+        button->setAccessibleDescription(marked[i] ? QStringLiteral("bound") : QString());
+    }
 }
 
 void KeyboardWindow::setTargetAvailable(bool available) {
@@ -109,16 +133,7 @@ void KeyboardWindow::showKeyMap() {
                                                 : caption);
     }
     setTargetAvailable(m_targetAvailable);
-}
-
-void KeyboardWindow::unmarkAll() {
-    const QPalette face = facePalette();
-    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
-        if (!std::exchange(m_marked[i], false))
-            continue;
-        m_buttons[i]->setPalette(face);
-        m_buttons[i]->setAccessibleDescription(QString());
-    }
+    showMarks();
 }
 
 bool KeyboardWindow::isMarked(int index) const {

@@ -4,6 +4,7 @@
 #include "core/layouts/EngineNames.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QPushButton;
@@ -19,9 +20,12 @@ public:
 
     KeyboardWindow();
 
+    // Marks accumulate: nothing unmarks a cap while the window lives, but for
+    // a change of layout, which moves the names marked to the caps that now
+    // have them.
     void mark(int key); // index into keyboard::kKeyboardKeys
+    void markName(const QString& name); // the cap the name binds in the key map, if any
     bool isMarked(int key) const;
-    void unmarkAll();
     QPushButton* button(int key) const { return m_buttons.at(key); }
 
     // Whether a click has a key box to write into; the keys' tooltips say so.
@@ -44,9 +48,13 @@ protected:
 
 private:
     keyboard::CapWrite capWrite(int key) const;
+    // Shows as marked exactly the caps marked by index and those the names marked bind now.
+    void showMarks();
 
     QList<QPushButton*> m_buttons;
     QList<bool> m_marked;
+    QList<int> m_capsMarked;  // marked by their index
+    QStringList m_namesMarked; // marked by name, in the order named
     bool m_targetAvailable = false;
     const layouts::KeyMap* m_keyMap = nullptr;
 };

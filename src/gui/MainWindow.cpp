@@ -391,9 +391,7 @@ void MainWindow::fillFromGame() {
 }
 
 void MainWindow::nameKey(const QString& name) {
-    const int key = keyboard::capOfName(name, m_model.keyMap());
-    if (key >= 0)
-        emit keyNamed(key);
+    emit keyNamed(name);
 }
 
 // Save's files are written on the game folder's thread while the window waits

@@ -65,7 +65,7 @@ public:
     void chooseGameFolder();
 
 signals:
-    void keyNamed(int key);                // a box names this key of the on-screen keyboard
+    void keyNamed(const QString& name);    // a box names a key, as the engines read its name
     void keyboardWanted();                 // the settings or the player want the keyboard window open
     void keyboardUnwanted();               // the player closes it from the menu
     void keyTargetChanged(bool available); // whether a keyboard click has a box to write into

@@ -74,7 +74,6 @@ MainWindow* Program::loadMainWindow() {
     if (!m_main.get()) {
         // Every load starts afresh: no key, folder or binding of an earlier load is left.
         m_mainModel = new MainWindowModel(this);
-        m_marksFollowLayout = false;
         m_main.load(*m_mainModel);
         MainWindow* main = m_main.get();
         connect(main, &MainWindow::closed, this, [this, main] { releaseMainWindow(main); });
@@ -85,17 +84,11 @@ MainWindow* Program::loadMainWindow() {
             if (KeyboardWindow* keyboard = m_keyboard.get())
                 keyboard->setTargetAvailable(available);
         });
-        // Another layout, or other engines for the folder: the keyboard shows the keys anew.
+        // Another layout, or other engines for the folder: the keyboard shows
+        // the keys anew, each name it marked on the cap that now has it.
         connect(m_mainModel, &MainWindowModel::keyMapChanged, this, [this] {
-            // Marks go by the layout only where it is known and differs from US;
-            // elsewhere they keep every key named since the window opened.
-            const bool followed =
-                std::exchange(m_marksFollowLayout, keyboard::followsLayout(m_mainModel->keyMap()));
-            if (KeyboardWindow* keyboard = m_keyboard.get()) {
+            if (KeyboardWindow* keyboard = m_keyboard.get())
                 keyboard->showKeyMap();
-                if (followed || m_marksFollowLayout)
-                    markBoxKeys(keyboard, true);
-            }
         });
         connect(main, &MainWindow::gameFolderWanted, this, &Program::showFolderDialog);
         connect(main, &MainWindow::chooseGameFolderRequested, this, &Program::chooseGameFolder);
@@ -170,8 +163,12 @@ KeyboardWindow* Program::loadKeyboardWindow() {
     return m_keyboard.get();
 }
 
-void Program::markKey(int key) {
-    loadKeyboardWindow()->mark(key);
+// The first name that marks a cap loads the keyboard window, hidden; from then
+// on it keeps every name.
+void Program::markKey(const QString& name) {
+    if (!m_keyboard.get() && (!m_mainModel || keyboard::capOfName(name, m_mainModel->keyMap()) < 0))
+        return;
+    loadKeyboardWindow()->markName(name);
 }
 
 void Program::showKeyboard() {
@@ -180,19 +177,16 @@ void Program::showKeyboard() {
     const bool fresh = !m_keyboard.get();
     KeyboardWindow* keyboard = loadKeyboardWindow();
     if (fresh)
-        markBoxKeys(keyboard, false);
+        markBoxKeys(keyboard);
     showModeless(keyboard);
 }
 
-// Marks the keys the boxes hold now; anew, the marks of the keys as they were named before go.
-void Program::markBoxKeys(KeyboardWindow* keyboard, bool anew) {
+// Marks the keys the boxes hold now.
+void Program::markBoxKeys(KeyboardWindow* keyboard) {
     if (!m_mainModel)
         return;
-    if (anew)
-        keyboard->unmarkAll();
     for (const QString& name : m_mainModel->keys().keys())
-        if (const int key = keyboard::capOfName(name, m_mainModel->keyMap()); key >= 0)
-            keyboard->mark(key);
+        keyboard->markName(name);
 }
 
 void Program::enterKeyboardKey(int key) {

@@ -70,9 +70,9 @@ private:
     void showFolderDialog();
     void chooseGameFolder(const QString& current);
     void useChosenFolder(const QString& folder, bool autoLoad);
-    void markKey(int key);
+    void markKey(const QString& name);
     void showKeyboard();
-    void markBoxKeys(KeyboardWindow* keyboard, bool anew);
+    void markBoxKeys(KeyboardWindow* keyboard);
     void enterKeyboardKey(int key);
     void showHelp();
     void showAbout();
@@ -80,7 +80,6 @@ private:
 
     WindowSlot<MainWindow> m_main;
     MainWindowModel* m_mainModel = nullptr; // the loaded main window's; a child of this object
-    bool m_marksFollowLayout = false;       // the keyboard's marks go by the player's layout
     WindowSlot<FolderDialog> m_folderDialog;
     WindowSlot<HelpWindow> m_help;
     WindowSlot<AboutBox> m_about;

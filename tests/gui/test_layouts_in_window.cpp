@@ -203,4 +203,28 @@ TEST_F(LayoutsInWindowTest, OnAzertyANameMarksTheKeyItBinds) {
                   QString::fromUtf8(topRow[digit - 1]));
 }
 
+// Marks accumulate: a key the boxes no longer hold stays marked. The one
+// exception is a change of layout, which moves each name marked to the cap
+// that now has it.
+TEST_F(LayoutsInWindowTest, MarksStayButMoveWithTheLayout) {
+    startWith("fr", {"iowolfmp.x86_64"});
+    clickBox(kPathCleared);
+    QTest::keyClicks(box(kPathCleared), QStringLiteral("a"));
+    KeyboardWindow* keyboard = openKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    box(kPathCleared)->selectAll();
+    QTest::keyClicks(box(kPathCleared), QStringLiteral("F5"));
+    EXPECT_TRUE(keyboard->isMarked(usCap("q"))) << "a, no longer in a box, stays marked";
+    EXPECT_TRUE(keyboard->isMarked(usCap("F5")));
+
+    m_layout.reset();
+    layouts::PlayerLayout us = layouts::usLayout();
+    us.name = QStringLiteral("English (US)");
+    m_layout.emplace(us);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keyboard->isMarked(usCap("a"))) << "the name a now binds the key labelled A";
+    EXPECT_FALSE(keyboard->isMarked(usCap("q")));
+    EXPECT_TRUE(keyboard->isMarked(usCap("F5")));
+}
+
 } // namespace
