@@ -97,7 +97,7 @@ void MainWindowModel::findClearingNotice() {
     auto notice = std::make_shared<QString>();
     m_clearingReads->post(
         [notice, folder, roots = game::searchRoots()] {
-            const QString game = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(*folder)));
+            const QString game = platform::comparablePath(*folder);
             *notice = save::clearingNotice(game::foldersSearched(game, game::buildsIn(game, roots), roots),
                                            game::pathInMain(folder, game::kScriptFile, roots))
                           .value_or(QString());

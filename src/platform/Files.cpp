@@ -3,11 +3,16 @@
 #include "FileOpening.h"
 #include "WriteGate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace talvane::platform {
+
+QString comparablePath(const QString& designPath) {
+    return QDir::cleanPath(QDir::fromNativeSeparators(nativePath(designPath)));
+}
 
 namespace {
 

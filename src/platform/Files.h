@@ -23,6 +23,9 @@ struct FileResult {
 // Paths are built the Windows way, by joining text with '\'. On POSIX the
 // file layer reads '\' as a folder separator.
 QString nativePath(const QString& designPath);
+// A path as folders are compared and remembered: the native path with '/'
+// between folders, and no ".", ".." or doubled separator.
+QString comparablePath(const QString& designPath);
 
 // Every file is opened without waiting and judged on the open handle: a pipe,
 // device, socket or folder at the name is refused, with a reason naming what

@@ -1,6 +1,7 @@
 #include "GameStart.h"
 
 #include "core/game/GameFiles.h"
+#include "core/layouts/EngineNames.h"
 
 #include <QFile>
 
@@ -17,11 +18,7 @@ using console::Engine;
 
 namespace {
 
-Engine engineOf(game::EngineBuild build) {
-    return build == game::EngineBuild::OriginalWindows || build == game::EngineBuild::OriginalLinux
-               ? Engine::Original
-               : Engine::Iortcw;
-}
+using layouts::engineOf;
 
 game::NameRule ruleOf(game::EngineBuild build) {
     return game::nameRule(game::EngineBuilds(build));

@@ -122,7 +122,7 @@ game::ConfigVersion configVersionFor(const std::optional<QString>& gameFolder,
                                      const game::SearchRoots& roots) {
     if (!gameFolder || gameFolder->isEmpty())
         return {};
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(*gameFolder)));
+    const QString folder = platform::comparablePath(*gameFolder);
     const game::EngineBuilds builds = game::buildsIn(folder, roots);
     game::ConfigVersion version =
         game::lastWrittenConfigVersion(game::foldersSearched(folder, builds, roots));

@@ -16,6 +16,9 @@
 // placeholder folder, where nothing is found.
 namespace talvane::save {
 
+// A script of Talvane's is a few kilobytes; a larger file is not one.
+inline constexpr qint64 kMaxScriptBytes = 1024 * 1024;
+
 // The script's bytes: three comment lines, two empty lines, the lines that
 // clear keys earlier scripts bound (none: the same bytes as without them),
 // then one bind line per filled box (keys[0] is the first box's text), every

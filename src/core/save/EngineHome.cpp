@@ -13,7 +13,7 @@ using platform::FileError;
 using platform::FileResult;
 
 HomeCreation createEngineHome(const QString& gameFolder, const game::SearchRoots& roots) {
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(gameFolder)));
+    const QString folder = platform::comparablePath(gameFolder);
     const QString home = game::engineHomeOf(folder, roots);
     if (home.isEmpty() || !game::spellingOnDisk(folder, game::mainFolderNames()).isEmpty())
         return {};

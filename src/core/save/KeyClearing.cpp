@@ -5,6 +5,7 @@
 #include "core/game/GameFiles.h"
 #include "core/game/ModFolders.h"
 #include "core/hints/BoxHints.h"
+#include "core/layouts/EngineNames.h"
 #include "core/save/BindScript.h"
 #include "platform/Files.h"
 
@@ -22,16 +23,8 @@ using console::Engine;
 namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-// A script of Talvane's is a few kilobytes; a larger file is not one.
-constexpr qint64 kMaxScriptBytes = 1024 * 1024;
 // The longest binding given back: the game's bind command holds 1024 bytes.
 constexpr qsizetype kMaxGivenBack = 1000;
-
-Engine consoleEngine(game::EngineBuild build) {
-    return build == game::EngineBuild::OriginalWindows || build == game::EngineBuild::OriginalLinux
-               ? Engine::Original
-               : Engine::Iortcw;
-}
 
 QList<Engine> enginesOf(const QList<EngineConfig>& engines) {
     QList<Engine> kinds;
@@ -231,7 +224,7 @@ QByteArray clearingLines(const QList<Clearing>& clearing) {
 QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
     QList<EngineConfig> configs;
     for (const game::EngineFolders& engine : engines) {
-        const Engine kind = consoleEngine(engine.build);
+        const Engine kind = layouts::engineOf(engine.build);
         if (engine.homeMain.isEmpty()) {
             configs.append({kind, {}, {}, {}, {}, {}, true, {}});
             continue;

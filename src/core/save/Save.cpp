@@ -25,9 +25,6 @@ namespace talvane::save {
 
 namespace {
 
-// A script of Talvane's is a few kilobytes; a larger file is not one.
-constexpr qint64 kMaxScriptBytes = 1024 * 1024;
-
 // What a Save wrote, for the message: only files outside the chosen game
 // folder's main folder are listed, since the player expects that one's.
 class Written {
@@ -54,7 +51,7 @@ void replaceEarlierScript(const QString& file, const QByteArray& text, Report& r
                           const Written& written) {
     QByteArray bytes;
     if (const platform::FileResult read = platform::readFile(file, kMaxScriptBytes, &bytes); !read.ok()) {
-        report.otherScript(QStringLiteral("%1 could not be read: %2.").arg(shownPath(file), read.reason));
+        report.otherScript(notWrittenLine(file, read));
         return;
     }
     if (!save::isTalvaneScript(bytes)) {
@@ -262,7 +259,7 @@ void remember(const ClearingPlan& plan, const QMap<QString, KeyMemory>& read, Re
 
 // The game folder as the memory names it.
 QString folderNamed(const std::optional<QString>& gameFolder) {
-    return gameFolder ? QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(*gameFolder)))
+    return gameFolder ? platform::comparablePath(*gameFolder)
                       : QString();
 }
 

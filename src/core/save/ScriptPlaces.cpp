@@ -101,7 +101,7 @@ AutoexecPlace firstAutoexec(const EngineFolders& engine, qsizetype own, Places& 
 Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
     Places places;
     places.script = game::pathInMain(gameFolder, game::kScriptFile, roots);
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(platform::nativePath(gameFolder)));
+    const QString folder = platform::comparablePath(gameFolder);
     const QString autoexec =
         autoexecIn(game::mainPath(gameFolder), game::nameRuleFor(gameFolder, roots), &places.execOnlyTwins);
     places.autoexec = game::mainPath(gameFolder) + QLatin1Char('\\') + QFileInfo(autoexec).fileName();
