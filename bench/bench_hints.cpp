@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
 
     // A German keyboard (Y and Z swapped, ü beside P) with both Windows engines
     // and the English original: every single letter gets its layout hint.
-    layouts::Keyboard german;
+    layouts::FolderKeyboard german;
     german.layout = layouts::usLayout();
     german.layout.name = QStringLiteral("German");
     std::swap(german.layout.keys[layouts::placeOfXkbName("AD06")],

@@ -3,7 +3,7 @@
 #include "Twips.h"
 #include "WindowSetup.h"
 #include "core/keyboard/KeyEntry.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "core/keyboard/LayoutCaps.h"
 #include "widgets/KeyCap.h"
 #include "widgets/PlainText.h"
@@ -48,8 +48,8 @@ KeyboardWindow::KeyboardWindow() {
     placeOnScreen(this, QPoint(tw(9075), tw(915)));
 
     const QPalette face = facePalette();
-    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
-        const keyboard::KeyboardKey& key = keyboard::kKeyboardKeys[i];
+    for (int i = 0; i < keyboard::kCapCount; ++i) {
+        const keyboard::Cap& key = keyboard::kCaps[i];
         // Small point sizes stay legible: never below 6 pixels.
         const int pixels = std::max(6, int(key.fontPoints * 96.0 / 72.0 + 0.5));
         auto* button = new KeyCap(QString::fromLatin1(key.caption), pixels, this);
@@ -67,7 +67,7 @@ KeyboardWindow::KeyboardWindow() {
     }
     setTargetAvailable(false);
     // The up arrow stands above the taller down arrow where the two overlap.
-    m_buttons[keyboard::keyboardKeyIndex(QStringLiteral("uparrow"))]->raise();
+    m_buttons[keyboard::capOfExactName(QStringLiteral("uparrow"))]->raise();
 }
 
 void KeyboardWindow::mark(int index) {
@@ -84,14 +84,14 @@ void KeyboardWindow::markName(const QString& name) {
 
 void KeyboardWindow::showMarks() {
     const layouts::KeyMap us;
-    QList<bool> marked(keyboard::kKeyboardKeyCount, false);
+    QList<bool> marked(keyboard::kCapCount, false);
     for (const int index : std::as_const(m_capsMarked))
         marked[index] = true;
     for (const QString& name : std::as_const(m_namesMarked))
         if (const int index = keyboard::capOfName(name, m_keyMap ? *m_keyMap : us); index >= 0)
             marked[index] = true;
     const QPalette face = facePalette();
-    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
+    for (int i = 0; i < keyboard::kCapCount; ++i) {
         if (std::exchange(m_marked[i], marked[i]) == marked[i])
             continue;
         QPushButton* button = m_buttons[i];
@@ -108,7 +108,7 @@ void KeyboardWindow::showMarks() {
 
 void KeyboardWindow::setTargetAvailable(bool available) {
     m_targetAvailable = available;
-    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i)
+    for (int i = 0; i < keyboard::kCapCount; ++i)
         m_buttons[i]->setToolTip(plainToolTip(capToolTip(capWrite(i), available)));
 }
 
@@ -123,13 +123,13 @@ void KeyboardWindow::setKeyMap(const layouts::KeyMap* keys) {
 
 void KeyboardWindow::showKeyMap() {
     const layouts::KeyMap us;
-    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
+    for (int i = 0; i < keyboard::kCapCount; ++i) {
         const QString caption = keyboard::capCaption(i, m_keyMap ? *m_keyMap : us);
         static_cast<KeyCap*>(m_buttons[i])->setCaption(caption);
         // A cap whose caption is a letter or symbol of the layout is spoken by it.
         if (keyboard::placeOfCap(i) >= 0)
-            m_buttons[i]->setAccessibleName(caption == QLatin1String(keyboard::kKeyboardKeys[i].caption)
-                                                ? QString(keyboard::spokenName(keyboard::kKeyboardKeys[i]))
+            m_buttons[i]->setAccessibleName(caption == QLatin1String(keyboard::kCaps[i].caption)
+                                                ? QString(keyboard::spokenName(keyboard::kCaps[i]))
                                                 : caption);
     }
     setTargetAvailable(m_targetAvailable);

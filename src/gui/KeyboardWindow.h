@@ -23,7 +23,7 @@ public:
     // Marks accumulate: nothing unmarks a cap while the window lives, but for
     // a change of layout, which moves the names marked to the caps that now
     // have them.
-    void mark(int key); // index into keyboard::kKeyboardKeys
+    void mark(int key); // index into keyboard::kCaps
     void markName(const QString& name); // the cap the name binds in the key map, if any
     bool isMarked(int key) const;
     QPushButton* button(int key) const { return m_buttons.at(key); }

@@ -10,7 +10,7 @@
 #include "core/hints/GameBindings.h"
 #include "core/hints/KeysFromGame.h"
 #include "core/keyboard/KeyEntry.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "core/keyboard/LayoutCaps.h"
 #include "core/save/Save.h"
 #include "core/save/SaveMessage.h"

@@ -66,12 +66,12 @@ MainWindowModel::MainWindowModel(QObject* parent) : QObject(parent) {
         updateKeyMap();
         emit gameBindingsChanged();
     });
-    connect(&m_playerKeyboard, &PlayerKeyboard::changed, this, &MainWindowModel::updateKeyMap);
+    connect(&m_playerKeyboard, &SystemLayoutReader::changed, this, &MainWindowModel::updateKeyMap);
     updateKeyMap();
 }
 
 void MainWindowModel::updateKeyMap() {
-    layouts::Keyboard keyboard;
+    layouts::FolderKeyboard keyboard;
     keyboard.layout = m_playerKeyboard.layout();
     keyboard.builds = m_gameConfig.builds();
     keyboard.gameLanguage = m_gameConfig.bindings().bindings().gameLanguage();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameConfigReader.h"
-#include "PlayerKeyboard.h"
+#include "SystemLayoutReader.h"
 #include "core/game/GameConfig.h"
 #include "core/keys/KeySet.h"
 #include "core/layouts/EngineNames.h"
@@ -113,7 +113,7 @@ private:
     void updateKeyMap();
 
     GameConfigReader m_gameConfig;
-    PlayerKeyboard m_playerKeyboard;
+    SystemLayoutReader m_playerKeyboard;
     layouts::KeyMap m_keyMap;
     QString m_clearingNotice;
     std::unique_ptr<platform::FolderWorker> m_settingsFolder; // the thread of the settings file's folder

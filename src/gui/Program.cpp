@@ -6,7 +6,7 @@
 #include "KeyboardWindow.h"
 #include "MainWindow.h"
 #include "MainWindowModel.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "core/keyboard/LayoutCaps.h"
 #include "platform/Files.h"
 
@@ -26,19 +26,19 @@ void showModeless(QWidget* window) {
 
 } // namespace
 
-template <class W> template <class... Args> bool WindowSlot<W>::load(Args&&... args) {
+template <class W> template <class... Args> bool WindowSlot<W>::createHidden(Args&&... args) {
     if (m_window)
         return false;
     m_window = new W(std::forward<Args>(args)...);
     return true;
 }
 
-template <class W> void WindowSlot<W>::unload() {
+template <class W> void WindowSlot<W>::closeAndDestroy() {
     if (m_window)
         m_window->close();
 }
 
-template <class W> void WindowSlot<W>::release(W* window) {
+template <class W> void WindowSlot<W>::forget(W* window) {
     if (m_window == window) {
         m_window = nullptr;
         window->deleteLater();
@@ -63,23 +63,23 @@ void Program::start() {
 }
 
 void Program::closeAll() {
-    m_main.unload();
-    m_folderDialog.unload();
-    m_help.unload();
-    m_about.unload();
-    m_keyboard.unload();
+    m_main.closeAndDestroy();
+    m_folderDialog.closeAndDestroy();
+    m_help.closeAndDestroy();
+    m_about.closeAndDestroy();
+    m_keyboard.closeAndDestroy();
 }
 
 MainWindow* Program::loadMainWindow() {
     if (!m_main.get()) {
         // Every load starts afresh: no key, folder or binding of an earlier load is left.
         m_mainModel = new MainWindowModel(this);
-        m_main.load(*m_mainModel);
+        m_main.createHidden(*m_mainModel);
         MainWindow* main = m_main.get();
         connect(main, &MainWindow::closed, this, [this, main] { releaseMainWindow(main); });
         connect(main, &MainWindow::keyNamed, this, &Program::markKey);
         connect(main, &MainWindow::keyboardWanted, this, &Program::showKeyboard);
-        connect(main, &MainWindow::keyboardUnwanted, this, [this] { m_keyboard.unload(); });
+        connect(main, &MainWindow::keyboardUnwanted, this, [this] { m_keyboard.closeAndDestroy(); });
         connect(main, &MainWindow::keyTargetChanged, this, [this](bool available) {
             if (KeyboardWindow* keyboard = m_keyboard.get())
                 keyboard->setTargetAvailable(available);
@@ -103,7 +103,7 @@ MainWindow* Program::loadMainWindow() {
 void Program::releaseMainWindow(MainWindow* main) {
     if (m_main.get() != main)
         return;
-    m_main.release(main);
+    m_main.forget(main);
     // The window is deleted later and refers to its model until then: the
     // model goes right after it, so the window never holds a dangling
     // reference, and nothing the model reports can reach a deleted window.
@@ -118,9 +118,9 @@ void Program::showMainWindow() {
 }
 
 FolderDialog* Program::loadFolderDialog() {
-    if (m_folderDialog.load()) {
+    if (m_folderDialog.createHidden()) {
         FolderDialog* dialog = m_folderDialog.get();
-        connect(dialog, &FolderDialog::closed, this, [this, dialog] { m_folderDialog.release(dialog); });
+        connect(dialog, &FolderDialog::closed, this, [this, dialog] { m_folderDialog.forget(dialog); });
         connect(dialog, &FolderDialog::folderChosen, this, &Program::useChosenFolder);
     }
     return m_folderDialog.get();
@@ -143,14 +143,14 @@ void Program::chooseGameFolder(const QString& current) {
 void Program::useChosenFolder(const QString& folder, bool autoLoad) {
     showMainWindow();
     m_mainModel->keys().useGameFolder(folder, autoLoad);
-    m_folderDialog.unload();
+    m_folderDialog.closeAndDestroy();
 }
 
 KeyboardWindow* Program::loadKeyboardWindow() {
-    if (m_keyboard.load()) {
+    if (m_keyboard.createHidden()) {
         KeyboardWindow* keyboard = m_keyboard.get();
         connect(keyboard, &KeyboardWindow::closed, this, [this, keyboard] {
-            m_keyboard.release(keyboard);
+            m_keyboard.forget(keyboard);
             if (MainWindow* main = m_main.get())
                 main->keyboardClosed();
         });
@@ -195,25 +195,25 @@ void Program::enterKeyboardKey(int key) {
 }
 
 void Program::showHelp() {
-    if (m_help.load()) {
+    if (m_help.createHidden()) {
         HelpWindow* help = m_help.get();
-        connect(help, &HelpWindow::closed, this, [this, help] { m_help.release(help); });
+        connect(help, &HelpWindow::closed, this, [this, help] { m_help.forget(help); });
     }
     showModeless(m_help.get());
 }
 
 void Program::showAbout() {
-    if (m_about.load()) {
+    if (m_about.createHidden()) {
         AboutBox* about = m_about.get();
-        connect(about, &AboutBox::closed, this, [this, about] { m_about.release(about); });
+        connect(about, &AboutBox::closed, this, [this, about] { m_about.forget(about); });
     }
     showModeless(m_about.get());
 }
 
 void Program::closeHelperWindows() {
-    m_keyboard.unload();
-    m_about.unload();
-    m_help.unload();
+    m_keyboard.closeAndDestroy();
+    m_about.closeAndDestroy();
+    m_help.closeAndDestroy();
 }
 
 } // namespace talvane

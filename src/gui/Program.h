@@ -16,16 +16,19 @@ class KeyboardWindow;
 class MainWindow;
 class MainWindowModel;
 
-// One window of the program: created hidden on first use (load), shown
-// modeless, and closed (unload), which runs its close handler and destroys it.
+// One window of the program: created hidden on first use, shown modeless,
+// and closed, which runs its close handler and destroys it.
 // A window reports its close through its closed() signal; a later load creates
 // a fresh one.
 template <class W> class WindowSlot {
 public:
     W* get() const { return m_window; }
-    template <class... Args> bool load(Args&&... args); // true when a new window was created
-    void unload();
-    void release(W* window);
+    // Makes the window, hidden, when there is none; true when it made one.
+    template <class... Args> bool createHidden(Args&&... args);
+    // Closes the window (its close handler runs) and destroys it.
+    void closeAndDestroy();
+    // The window closed itself and goes: the slot lets go of it.
+    void forget(W* window);
 
 private:
     W* m_window = nullptr;

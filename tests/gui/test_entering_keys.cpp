@@ -2,7 +2,7 @@
 // from the box's menu, clicking its cap on the on-screen keyboard.
 #include "TestSupport.h"
 #include "core/keyboard/KeyEntry.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/widgets/KeyBox.h"
 
@@ -233,16 +233,16 @@ TEST_F(KeyBoxPressTest, ShiftF10AndTheMenuKeyOpenTheMenu) {
 class KeyCapClickTest : public ::testing::Test {
 protected:
     void SetUp() override { m_keyboard.show(); }
-    QPushButton* cap(const char* name) const { return m_keyboard.button(keyboard::keyboardKeyIndex(name)); }
+    QPushButton* cap(const char* name) const { return m_keyboard.button(keyboard::capOfExactName(name)); }
     QPushButton* capSpoken(const char* spoken) const {
-        for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i)
+        for (int i = 0; i < keyboard::kCapCount; ++i)
             if (m_keyboard.button(i)->accessibleName() == QLatin1String(spoken))
                 return m_keyboard.button(i);
         return nullptr;
     }
     QList<int> marked() const {
         QList<int> keys;
-        for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i)
+        for (int i = 0; i < keyboard::kCapCount; ++i)
             if (m_keyboard.isMarked(i))
                 keys << i;
         return keys;
@@ -255,7 +255,7 @@ TEST_F(KeyCapClickTest, AClickReportsTheKeyEscapeAndConsoleDoNothing) {
     QSignalSpy clicked(&m_keyboard, &KeyboardWindow::keyClicked);
     QTest::mouseClick(cap("F7"), Qt::LeftButton);
     ASSERT_EQ(clicked.count(), 1);
-    EXPECT_EQ(clicked.at(0).at(0).toInt(), keyboard::keyboardKeyIndex("F7"));
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), keyboard::capOfExactName("F7"));
     // Caps without a marking name report their click too.
     QTest::mouseClick(capSpoken("Print Screen"), Qt::LeftButton);
     QTest::mouseClick(capSpoken("Left Shift"), Qt::LeftButton);
@@ -300,7 +300,7 @@ TEST_F(KeyCapClickTest, ScreenReadersPressTheCapsAsButtons) {
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_NE(f7->grab().toImage(), up) << "drawn pressed";
     ASSERT_TRUE(clicked.wait(2000));
-    EXPECT_EQ(clicked.at(0).at(0).toInt(), keyboard::keyboardKeyIndex("F7"));
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), keyboard::capOfExactName("F7"));
     EXPECT_EQ(f7->grab().toImage(), up);
 
     QAccessible::queryAccessibleInterface(capSpoken("Escape"))

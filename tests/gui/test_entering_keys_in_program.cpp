@@ -2,7 +2,7 @@
 // on-screen keyboard, a name from a box's menu, and what Save makes of them.
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "core/stores/Settings.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
@@ -18,14 +18,14 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
+using talvane::test::kEnemyWeak;
+using talvane::test::kIncoming;
+using talvane::test::kAllClear;
 using talvane::test::readBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
-constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
-constexpr int kAllClear = boxOf("Statements", "All Clear");
-constexpr int kIncoming = boxOf("Statements", "Incoming");
 
 class EnteringKeysTest : public talvane::test::GuiTest {
 protected:
@@ -49,10 +49,10 @@ protected:
     }
     void clickCap(const char* name) {
         KeyboardWindow* keyboard = program().keyboardWindow();
-        QPushButton* cap = keyboard->button(keyboard::keyboardKeyIndex(QString::fromLatin1(name)));
+        QPushButton* cap = keyboard->button(keyboard::capOfExactName(QString::fromLatin1(name)));
         QTest::mouseClick(cap, Qt::LeftButton, {}, cap->rect().center());
     }
-    int capIndex(const char* name) const { return keyboard::keyboardKeyIndex(QString::fromLatin1(name)); }
+    int capIndex(const char* name) const { return keyboard::capOfExactName(QString::fromLatin1(name)); }
 
     MainWindow* m_main = nullptr;
     talvane::test::ScopedFixedClock m_fixedClock;

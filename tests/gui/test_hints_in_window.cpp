@@ -16,16 +16,16 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
+using talvane::test::kEnemyWeak;
+using talvane::test::kMedic;
+using talvane::test::kThanks;
+using talvane::test::kGreatShot;
 using talvane::test::writeBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
-constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
-constexpr int kMedic = boxOf("Requests", "Medic!");
 constexpr int kHoldYourFire = boxOf("Requests", "Hold your Fire!");
-constexpr int kThanks = boxOf("Talk", "Thanks");
-constexpr int kGreatShot = boxOf("Global", "Great Shot!");
 
 class HintsInWindowTest : public talvane::test::GuiTest {
 protected:

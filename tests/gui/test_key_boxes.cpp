@@ -16,20 +16,20 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
+using talvane::test::kEnemyWeak;
+using talvane::test::kMedic;
+using talvane::test::kIncoming;
+using talvane::test::kAmmo;
+using talvane::test::kAllClear;
 using talvane::test::writeBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
-constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
-constexpr int kAllClear = boxOf("Statements", "All Clear");
-constexpr int kIncoming = boxOf("Statements", "Incoming");
 constexpr int kFireInTheHole = boxOf("Statements", "Fire in the hole!");
 constexpr int kImOnDefense = boxOf("Statements", "I'm on defense");
 constexpr int kImAttacking = boxOf("Statements", "I'm attacking");
 constexpr int kTakingFire = boxOf("Statements", "Taking Fire!");
-constexpr int kMedic = boxOf("Requests", "Medic!");
-constexpr int kAmmo = boxOf("Requests", "Ammo!");
 constexpr int kINeedBackup = boxOf("Requests", "I need backup!");
 constexpr int kNeedAEngineer = boxOf("Requests", "Need a Engineer!");
 constexpr int kCoverMe = boxOf("Requests", "Cover me!");

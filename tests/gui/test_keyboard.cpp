@@ -1,7 +1,7 @@
 // The keyboard window and its key map.
 #include "GuiSupport.h"
 #include "core/console/KeyWords.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "core/stores/Settings.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
@@ -14,11 +14,11 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
 using talvane::test::readBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 
 class KeyboardTest : public talvane::test::GuiTest {
 protected:
@@ -53,7 +53,7 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsKey) {
         check(name);
         KeyboardWindow* keyboard = program().keyboardWindow();
         ASSERT_NE(keyboard, nullptr) << name;
-        for (int key = 0; key < keyboard::kKeyboardKeyCount; ++key)
+        for (int key = 0; key < keyboard::kCapCount; ++key)
             EXPECT_EQ(keyboard->isMarked(key), key == index) << name << " / key " << key;
         EXPECT_EQ(keyboard->button(index)->text(), QString::fromLatin1(fields[2])) << name;
         EXPECT_EQ(keyboard->button(index)->palette().color(QPalette::Button), QColor(192, 0, 0)) << name;
@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, EachNameMarksExactlyItsKey) {
     }
     EXPECT_EQ(names, 87);
     int named = 0;
-    for (const keyboard::KeyboardKey& key : keyboard::kKeyboardKeys) {
+    for (const keyboard::Cap& key : keyboard::kCaps) {
         named += key.name ? 1 : 0;
         // A cap marks only for a name the game binds: the box's hint would
         // otherwise say "no such key" while the keyboard shows it bound.
@@ -85,7 +85,7 @@ TEST_F(KeyboardTest, NearMissesMarkNothingAndLoadNothing) {
         check(QString::fromLatin1(name));
         const KeyboardWindow* keyboard = program().keyboardWindow();
         EXPECT_EQ(keyboard, nullptr) << name << ": the keyboard window was loaded";
-        for (int key = 0; keyboard && key < keyboard::kKeyboardKeyCount; ++key)
+        for (int key = 0; keyboard && key < keyboard::kCapCount; ++key)
             EXPECT_FALSE(keyboard->isMarked(key)) << name << " marks key " << key;
     }
 }
@@ -96,7 +96,7 @@ TEST_F(KeyboardTest, SymbolNamesAndKeypadNames) {
         {".", 65},   {"1", 17},         {"kp_end", 90},  {"`", 16},          {"\\", 33},
         {",", 66},   {"downarrow", 84}, {"uparrow", 86}, {"kp_numlock", 102}};
     for (const auto& [name, index] : cases)
-        EXPECT_EQ(keyboard::keyboardKeyIndex(QString::fromLatin1(name)), index) << name;
+        EXPECT_EQ(keyboard::capOfExactName(QString::fromLatin1(name)), index) << name;
 }
 
 TEST_F(KeyboardTest, WindowShapeAndNames) {

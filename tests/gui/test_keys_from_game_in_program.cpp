@@ -3,7 +3,7 @@
 // are stored only when the player saves them.
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "core/stores/Settings.h"
 #include "gui/FolderDialog.h"
 #include "gui/KeyboardWindow.h"
@@ -21,14 +21,14 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
+using talvane::test::kMedic;
+using talvane::test::kAmmo;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
-constexpr int kMedic = boxOf("Requests", "Medic!");
-constexpr int kAmmo = boxOf("Requests", "Ammo!");
 constexpr int kHi = boxOf("Global", "Hi");
 constexpr int kGlobalThanks = boxOf("Global", "Thanks");
 
@@ -108,7 +108,7 @@ protected:
     }
     bool marked(const char* name) const {
         KeyboardWindow* keyboard = program().keyboardWindow();
-        return keyboard && keyboard->isMarked(keyboard::keyboardKeyIndex(QString::fromLatin1(name)));
+        return keyboard && keyboard->isMarked(keyboard::capOfExactName(QString::fromLatin1(name)));
     }
 
     QString m_homeMain;

@@ -3,10 +3,10 @@
 // in place of the system's (the XKB and Windows readings have tests of their own).
 #include "GuiSupport.h"
 #include "LayoutFixture.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
-#include "gui/PlayerKeyboard.h"
+#include "gui/SystemLayoutReader.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
 
@@ -18,12 +18,12 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
+using talvane::test::kEnemyWeak;
 using talvane::test::readBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
-constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
 
 layouts::PlayerLayout fixtureLayout(const char* name) {
     static const layoutfixture::LayoutFixture fixture = layoutfixture::readLayoutFixture();
@@ -77,9 +77,9 @@ protected:
         chooseMenuItem("showKeyboardItem");
         return program().keyboardWindow();
     }
-    static int usCap(const char* name) { return keyboard::keyboardKeyIndex(QString::fromLatin1(name)); }
+    static int usCap(const char* name) { return keyboard::capOfExactName(QString::fromLatin1(name)); }
 
-    std::optional<PlayerKeyboard::ScopedLayout> m_layout;
+    std::optional<SystemLayoutReader::ScopedLayout> m_layout;
     MainWindow* m_main = nullptr;
 };
 

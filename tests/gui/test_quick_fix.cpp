@@ -20,12 +20,12 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
+using talvane::test::kEnemyWeak;
 using talvane::test::readBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
-constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
 
 class QuickFixTest : public talvane::test::GuiTest {
 protected:

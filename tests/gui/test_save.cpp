@@ -16,6 +16,7 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
@@ -23,7 +24,6 @@ using talvane::test::writeBytes;
 namespace {
 
 const QByteArray kExec = "\r\nexec Kestrune.cfg\r\n";
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 
 class SaveTest : public talvane::test::GuiTest {
 protected:

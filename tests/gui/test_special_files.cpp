@@ -15,13 +15,13 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 
 class SpecialFilesTest : public talvane::test::GuiTest {
 protected:

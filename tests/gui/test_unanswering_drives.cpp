@@ -30,12 +30,12 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kThanks;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
 
-constexpr int kThanks = boxOf("Talk", "Thanks");
 constexpr int kSorry = boxOf("Talk", "Sorry");
 
 using talvane::test::Gate;

@@ -3,8 +3,8 @@
 // reports. Under Wine without a display the keys are those of the US layout.
 #include "TestSupport.h"
 
-#include "gui/PlayerKeyboard.h"
-#include "gui/PlayerKeyboardSystem.h"
+#include "gui/SystemLayoutReader.h"
+#include "gui/SystemLayoutBackend.h"
 
 #include <QKeyEvent>
 
@@ -15,7 +15,7 @@ using namespace talvane;
 namespace {
 
 TEST(WindowsLayoutTest, TheThreadsLayoutIsReadAndNamed) {
-    PlayerKeyboard keyboard;
+    SystemLayoutReader keyboard;
     const layouts::PlayerLayout& layout = keyboard.layout();
     // Wine takes the thread's layout from the user's locale: US English where none is set.
     if (LOWORD(reinterpret_cast<quintptr>(GetKeyboardLayout(0))) == 0x0409)

@@ -6,7 +6,7 @@
 #include "LayoutFixture.h"
 #include "TestSupport.h"
 
-#include "gui/PlayerKeyboard.h"
+#include "gui/SystemLayoutReader.h"
 #include "gui/XkbLayout.h"
 
 #include <QFileInfo>
@@ -121,8 +121,8 @@ TEST_F(XkbLayoutTest, WhatCannotBeReadIsTheUsLayoutUnnamed) {
     EXPECT_FALSE(layouts::usLayout().isKnown());
 }
 
-TEST(PlayerKeyboardOffX11, IsTheUsLayoutUnnamedButPlacesKeys) {
-    PlayerKeyboard keyboard;
+TEST(SystemLayoutReaderOffX11, IsTheUsLayoutUnnamedButPlacesKeys) {
+    SystemLayoutReader keyboard;
     EXPECT_EQ(keyboard.layout(), layouts::usLayout());
     // Qt on Linux gives every platform's key events XKB's key numbers: evdev code plus 8.
     const QKeyEvent event(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, 29, 0, 0);

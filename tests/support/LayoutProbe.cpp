@@ -10,10 +10,10 @@
 // caps a US keyboard labels Y, Z and [ after each change ("caps Z Y Ü"). It ends
 // when its standard input closes, or after two minutes at most.
 #include "ProbeSupport.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "core/layouts/KeyPlaces.h"
 #include "gui/KeyboardWindow.h"
-#include "gui/PlayerKeyboard.h"
+#include "gui/SystemLayoutReader.h"
 #include "gui/widgets/KeyBox.h"
 
 #include <QApplication>
@@ -54,8 +54,8 @@ protected:
 };
 
 // The engines and the game's language the arguments name.
-layouts::Keyboard engines(const QStringList& arguments) {
-    layouts::Keyboard keyboard;
+layouts::FolderKeyboard engines(const QStringList& arguments) {
+    layouts::FolderKeyboard keyboard;
     const QStringList names =
         arguments.value(arguments.indexOf(QStringLiteral("--engines")) + 1).split(QLatin1Char(','));
     const struct {
@@ -77,8 +77,8 @@ layouts::Keyboard engines(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    PlayerKeyboard keyboard;
-    layouts::Keyboard setting = engines(app.arguments());
+    SystemLayoutReader keyboard;
+    layouts::FolderKeyboard setting = engines(app.arguments());
     setting.layout = keyboard.layout();
     layouts::KeyMap keys(setting);
 
@@ -96,12 +96,12 @@ int main(int argc, char** argv) {
         QString line = QStringLiteral("caps");
         for (const char* us : {"y", "z", "["})
             line +=
-                QLatin1Char(' ') + caps.button(keyboard::keyboardKeyIndex(QString::fromLatin1(us)))->text();
+                QLatin1Char(' ') + caps.button(keyboard::capOfExactName(QString::fromLatin1(us)))->text();
         report(line);
     };
 
     report(describe(keyboard.layout()));
-    QObject::connect(&keyboard, &PlayerKeyboard::changed, [&] {
+    QObject::connect(&keyboard, &SystemLayoutReader::changed, [&] {
         setting.layout = keyboard.layout();
         keys = layouts::KeyMap(setting);
         caps.showKeyMap();

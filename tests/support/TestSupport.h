@@ -78,6 +78,17 @@ constexpr bool everyBoxNamedOnce() {
 }
 static_assert(everyBoxNamedOnce(), "two boxes on one tab share a caption");
 
+// The boxes many tests type into.
+inline constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
+inline constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
+inline constexpr int kMedic = boxOf("Requests", "Medic!");
+inline constexpr int kIncoming = boxOf("Statements", "Incoming");
+inline constexpr int kThanks = boxOf("Talk", "Thanks");
+inline constexpr int kGreatShot = boxOf("Global", "Great Shot!");
+inline constexpr int kAmmo = boxOf("Requests", "Ammo!");
+inline constexpr int kAllClear = boxOf("Statements", "All Clear");
+inline constexpr int kHoldFire = boxOf("Global", "Hold Fire");
+
 // Every box's text, as Save and the hints take them: empty but for these boxes.
 inline QStringList boxTexts(std::initializer_list<std::pair<int, QString>> filled) {
     QStringList texts(commands::kBoxCount);

@@ -5,7 +5,7 @@
 #include "core/console/Suggestions.h"
 #include "core/hints/GameBindings.h"
 #include "core/hints/LayoutHints.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 
 #include <QHash>
 
@@ -187,10 +187,7 @@ QString placesText(const QList<int>& boxes) {
         return QStringLiteral("%1 and %2 more %3")
             .arg(places.join(QStringLiteral(", ")), QString::number(more),
                  more == 1 ? QStringLiteral("box") : QStringLiteral("boxes"));
-    if (places.size() == 1)
-        return places.first();
-    const QString last = places.takeLast();
-    return QStringLiteral("%1 and %2").arg(places.join(QStringLiteral(", ")), last);
+    return listedInWords(places);
 }
 
 QString shareSentence(int box, const Share& share, const QStringList& shown, bool lowerStart) {
@@ -249,6 +246,12 @@ QString shownKeyName(const QString& text) {
     if (shown.size() > kShownLength)
         shown = shown.left(kShownLength) + QChar(0x2026);
     return shown;
+}
+
+QString listedInWords(const QStringList& items) {
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringLiteral("%1 and %2").arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 QString boxPlace(int box) {

@@ -48,6 +48,8 @@ QList<bool> tabsWithProblems(const QList<BoxHints>& hints);
 
 // Where a box stands, as the player sees it: Statements → "Enemy Weak!".
 QString boxPlace(int box);
+// Items as a sentence lists them: "F5", "F5 and F6", "F5, F6 and F7".
+QString listedInWords(const QStringList& items);
 
 // A box's text as messages and hints show it: outer blanks left out, control
 // characters shown as U+FFFD, cut after 40 characters with an ellipsis.

@@ -2,7 +2,7 @@
 
 #include "core/commands/Catalogue.h"
 #include "core/console/KeyWords.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 
 #include <algorithm>
 

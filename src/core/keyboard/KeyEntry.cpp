@@ -1,7 +1,7 @@
 #include "core/keyboard/KeyEntry.h"
 
 #include "core/console/KeyWords.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 
 #include <QtGlobal>
 
@@ -19,8 +19,8 @@ constexpr const char* kAlt = "ALT";
 // two Shift caps, the top-row and keypad digits), so no key name is spelled
 // a second time here.
 int capIndex(const char* spoken) {
-    for (int i = 0; i < kKeyboardKeyCount; ++i)
-        if (spokenName(kKeyboardKeys[i]) == QLatin1StringView(spoken))
+    for (int i = 0; i < kCapCount; ++i)
+        if (spokenName(kCaps[i]) == QLatin1StringView(spoken))
             return i;
     return -1;
 }
@@ -63,7 +63,7 @@ constexpr SilentCap kSilentCaps[] = {
 
 // The name a cap's click writes, with no regard to whether it writes at all.
 CapWrite capName(int key) {
-    const KeyboardKey& cap = kKeyboardKeys[key];
+    const Cap& cap = kCaps[key];
     if (cap.name)
         return {QString::fromLatin1(cap.name), false, {}};
     for (const UnnamedCap& unnamed : kUnnamedCaps)
@@ -166,7 +166,7 @@ QString pressedKeyName(int qtKey, bool fromKeypad) {
 
 CapWrite capWrite(int key) {
     for (const SilentCap& silent : kSilentCaps)
-        if (spokenName(kKeyboardKeys[key]) == QLatin1StringView(silent.spoken))
+        if (spokenName(kCaps[key]) == QLatin1StringView(silent.spoken))
             return {{},
                     false,
                     QStringLiteral("%1 %2: a binding on it never runs.")

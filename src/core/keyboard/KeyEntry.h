@@ -22,7 +22,7 @@ struct CapWrite {
     bool iortcwOnly = false; // a name only iortcw knows; the original game refuses it
     QString whyNothing;      // for a cap that writes nothing: why, in the player's words
 };
-CapWrite capWrite(int key); // index into kKeyboardKeys
+CapWrite capWrite(int key); // index into kCaps
 
 // A name only iortcw's table has; the original game refuses it.
 bool isIortcwOnly(const QString& name);

@@ -1,6 +1,6 @@
 #include "core/keyboard/LayoutCaps.h"
 
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ const std::array<int, layouts::kPlaceCount>& capsOfPlaces() {
         std::array<int, layouts::kPlaceCount> byPlace{};
         for (int place = 0; place < layouts::kPlaceCount; ++place) {
             const char16_t us = layouts::kKeyPlaces[place].us;
-            byPlace[place] = us ? keyboardKeyIndex(QString(QChar(us))) : -1;
+            byPlace[place] = us ? capOfExactName(QString(QChar(us))) : -1;
         }
         return byPlace;
     }();
@@ -46,7 +46,7 @@ QString capCaption(int cap, const layouts::KeyMap& keys) {
         if (!label.isEmpty())
             return label;
     }
-    return QString::fromLatin1(kKeyboardKeys[cap].caption);
+    return QString::fromLatin1(kCaps[cap].caption);
 }
 
 CapWrite capWrite(int cap, const layouts::KeyMap& keys) {
@@ -60,7 +60,7 @@ CapWrite capWrite(int cap, const layouts::KeyMap& keys) {
 }
 
 int capOfName(const QString& name, const layouts::KeyMap& keys) {
-    const int cap = keyboardKeyIndex(name);
+    const int cap = capOfExactName(name);
     if (!followsLayout(keys))
         return cap;
     for (const layouts::EngineBuild build : keys.builds())

@@ -170,7 +170,7 @@ PlaceName nameAt(EngineBuild build, int place, const PlayerLayout& layout, int g
     return {};
 }
 
-QList<EngineBuild> Keyboard::buildsInOrder() const {
+QList<EngineBuild> FolderKeyboard::buildsInOrder() const {
     // Without a game folder: both engines, as built for this system.
     const game::EngineBuilds running =
         builds        ? builds
@@ -181,8 +181,8 @@ QList<EngineBuild> Keyboard::buildsInOrder() const {
     return order;
 }
 
-int placeOfName(EngineBuild build, const QString& name, const Keyboard& keyboard) {
-    Keyboard withBuild = keyboard;
+int placeOfName(EngineBuild build, const QString& name, const FolderKeyboard& keyboard) {
+    FolderKeyboard withBuild = keyboard;
     withBuild.builds = build;
     return KeyMap(withBuild).placeOfName(build, name);
 }
@@ -219,7 +219,7 @@ QString placeLabel(const PlayerLayout& layout, int place) {
     return QString::fromUcs4(&c, 1);
 }
 
-PlaceWrite placeWrite(int place, const Keyboard& keyboard) {
+PlaceWrite placeWrite(int place, const FolderKeyboard& keyboard) {
     const QList<EngineBuild> builds = keyboard.buildsInOrder();
     for (const EngineBuild build : builds) {
         const PlaceName name = nameAt(build, place, keyboard.layout, keyboard.gameLanguage);
@@ -261,7 +261,7 @@ int bitOf(EngineBuild build) {
 
 } // namespace
 
-KeyMap::KeyMap(Keyboard keyboard) : m_keyboard(std::move(keyboard)), m_builds(m_keyboard.buildsInOrder()) {
+KeyMap::KeyMap(FolderKeyboard keyboard) : m_keyboard(std::move(keyboard)), m_builds(m_keyboard.buildsInOrder()) {
     const PlayerLayout us = usLayout();
     // Labels other than a US keyboard's differ from the names of the engines that go by the place.
     m_differsFromUs = !typesAsUs(m_keyboard.layout);

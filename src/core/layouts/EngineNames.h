@@ -46,7 +46,7 @@ struct PlaceName {
 PlaceName nameAt(EngineBuild build, int place, const PlayerLayout& layout, int gameLanguage);
 
 // The engines' view of the player's keyboard for one game folder.
-struct Keyboard {
+struct FolderKeyboard {
     PlayerLayout layout = usLayout();
     game::EngineBuilds builds; // none: both engines as built for this system
     int gameLanguage = kEnglish;
@@ -56,12 +56,12 @@ struct Keyboard {
     QList<EngineBuild> buildsInOrder() const;
     // Whether Talvane can tell anything about the player's keys: the layout is known.
     bool speaks() const { return layout.isKnown(); }
-    friend bool operator==(const Keyboard&, const Keyboard&) = default;
+    friend bool operator==(const FolderKeyboard&, const FolderKeyboard&) = default;
 };
 
 // The place where a box's name puts the binding in an engine build: the first
 // place whose key the engine delivers as the key that name binds; -1 for none.
-int placeOfName(EngineBuild build, const QString& name, const Keyboard& keyboard);
+int placeOfName(EngineBuild build, const QString& name, const FolderKeyboard& keyboard);
 
 // The place whose key types this character without modifiers (letters in
 // either case); on a layout without Latin letters, a Latin letter stands for
@@ -72,21 +72,21 @@ int placeOfCharacter(const PlayerLayout& layout, char32_t character);
 QString placeLabel(const PlayerLayout& layout, int place);
 
 // What a key press or a click on a cap writes for a place: the name the first
-// of the builds (Keyboard::buildsInOrder) that can bind it gives the key;
+// of the builds (FolderKeyboard::buildsInOrder) that can bind it gives the key;
 // nothing when none can, with the reason in the player's words.
 struct PlaceWrite {
     QString name;
     QString whyNothing;
 };
-PlaceWrite placeWrite(int place, const Keyboard& keyboard);
+PlaceWrite placeWrite(int place, const FolderKeyboard& keyboard);
 
 // Every place's name in every build that may run, worked out once for a
 // keyboard, so that what a keystroke asks of them costs little.
 class KeyMap {
 public:
-    explicit KeyMap(Keyboard keyboard = {});
+    explicit KeyMap(FolderKeyboard keyboard = {});
 
-    const Keyboard& keyboard() const { return m_keyboard; }
+    const FolderKeyboard& keyboard() const { return m_keyboard; }
     const QList<EngineBuild>& builds() const { return m_builds; }
     // Whether the keyboard is other than a US one, or any engine gives any key
     // another name than on a US keyboard with the English game: else Talvane
@@ -101,7 +101,7 @@ private:
         std::array<PlaceName, kPlaceCount> names;
         QHash<int, int> placeByKey; // key number -> first place delivering it
     };
-    Keyboard m_keyboard;
+    FolderKeyboard m_keyboard;
     QList<EngineBuild> m_builds;
     std::array<BuildNames, 4> m_names; // by the build's bit
     bool m_differsFromUs = false;

@@ -122,12 +122,6 @@ QList<RememberedKey> boxKeys(const QStringList& keys, const QList<Engine>& engin
     return bound;
 }
 
-QString joinedWords(const QStringList& words) {
-    if (words.size() < 2)
-        return words.join(QString());
-    return words.first(words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + words.last();
-}
-
 // One home as a Save sees it: its configs (main's and its mods'), which of
 // them changed since the last Save, and what they bind.
 class Home {
@@ -516,9 +510,9 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
     }
     QStringList sentences;
     if (!cleared.isEmpty())
-        sentences << QStringLiteral("Save again to stop clearing %1").arg(joinedWords(cleared));
+        sentences << QStringLiteral("Save again to stop clearing %1").arg(hints::listedInWords(cleared));
     if (!reset.isEmpty())
-        sentences << QStringLiteral("Save again to stop setting %1 back").arg(joinedWords(reset));
+        sentences << QStringLiteral("Save again to stop setting %1 back").arg(hints::listedInWords(reset));
     if (sentences.isEmpty())
         return std::nullopt;
     return sentences.join(QStringLiteral(". "));

@@ -97,10 +97,8 @@ std::optional<QString> refusedKeysMessage(const QStringList& keys) {
     for (int box = 0; box < commands::kBoxCount; ++box) {
         const std::optional<QString> problem = console::keyNameProblem(keys.value(box));
         if (problem)
-            return QStringLiteral("%1 \u2192 \"%2\": the key name \"%3\" %4. Nothing was saved.")
-                .arg(QString::fromLatin1(commands::kCatalogue[box].section()),
-                     QString::fromLatin1(commands::kCatalogue[box].caption),
-                     hints::shownKeyName(keys.value(box)), *problem);
+            return QStringLiteral("%1: the key name \"%2\" %3. Nothing was saved.")
+                .arg(hints::boxPlace(box), hints::shownKeyName(keys.value(box)), *problem);
     }
     return std::nullopt;
 }

@@ -8,7 +8,7 @@
 #include "core/console/Keypad.h"
 #include "core/console/Suggestions.h"
 #include "core/hints/BoxHints.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 #include "core/save/BindScript.h"
 #include "core/save/SaveMessage.h"
 
@@ -23,6 +23,9 @@ using console::NeverRuns;
 using console::Reading;
 using console::Verdict;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
+using talvane::test::kEnemyWeak;
+using talvane::test::kGreatShot;
 using talvane::test::boxTexts;
 using talvane::test::FixtureNames;
 using talvane::test::fixtureNames;
@@ -81,7 +84,7 @@ void expectReading(const Reading& reading, const Expect& expect, const QString& 
     }
 }
 
-TEST(GameKeys, WhatEachEngineDoesWithABoxText) {
+TEST(KeyWords, WhatEachEngineDoesWithABoxText) {
     struct Case {
         QString text;
         Expect original, iortcw;
@@ -167,7 +170,7 @@ TEST(GameKeys, WhatEachEngineDoesWithABoxText) {
     }
 }
 
-TEST(GameKeys, TheWordTheConsoleReads) {
+TEST(KeyWords, TheWordTheConsoleReads) {
     EXPECT_EQ(console::judge(" F5 ").word, "F5");
     EXPECT_EQ(console::judge("\"1\"").word, "1");
     EXPECT_EQ(console::judge(" ; ").word, "SEMICOLON");
@@ -179,7 +182,7 @@ TEST(GameKeys, TheWordTheConsoleReads) {
     EXPECT_FALSE(console::judge("\"\"").blanks);
 }
 
-TEST(GameKeys, EmptyAndRefusedTexts) {
+TEST(KeyWords, EmptyAndRefusedTexts) {
     EXPECT_EQ(int(console::judge("").kind), int(Verdict::Kind::Empty));
     for (const QString& text :
          {QStringLiteral("Page Up"), QStringLiteral("a;b"), QStringLiteral("x\"y"), QStringLiteral("\"a"),
@@ -191,7 +194,7 @@ TEST(GameKeys, EmptyAndRefusedTexts) {
     }
 }
 
-TEST(GameKeys, TheSameGameKey) {
+TEST(KeyWords, TheSameGameKey) {
     struct Case {
         const char* first;
         const char* second;
@@ -226,7 +229,7 @@ TEST(GameKeys, TheSameGameKey) {
     }
 }
 
-TEST(GameKeys, SuggestionsForNamesTheGameLacks) {
+TEST(KeyWords, SuggestionsForNamesTheGameLacks) {
     struct Case {
         const char* tried;
         const char* suggested; // "" : the key cannot be bound
@@ -285,7 +288,7 @@ TEST(GameKeys, SuggestionsForNamesTheGameLacks) {
 }
 
 // Every suggested name binds a key that runs, and is the keyboard's mark for it where there is one.
-TEST(GameKeys, SuggestionsAreValidNamesSpelledAsTheKeyboardMarks) {
+TEST(KeyWords, SuggestionsAreValidNamesSpelledAsTheKeyboardMarks) {
     const char* tried[] = {"Return", "Insert",  "Delete",    "PageUp",   "PageDown", "Up",   "Down", "Left",
                            "Right",  "WheelUp", "WheelDown", "Spacebar", "Control",  "Caps", "Win"};
     QStringList all;
@@ -301,7 +304,7 @@ TEST(GameKeys, SuggestionsAreValidNamesSpelledAsTheKeyboardMarks) {
         EXPECT_EQ(console::readWord(suggestion->keyName, Engine::Original).binds(), !suggestion->iortcwOnly)
             << name;
         bool marks = false, marksInOtherCase = false;
-        for (const keyboard::KeyboardKey& keyboardKey : keyboard::kKeyboardKeys) {
+        for (const keyboard::Cap& keyboardKey : keyboard::kCaps) {
             if (!keyboardKey.name)
                 continue;
             marks |= keyboard::markSpelling(suggestion->keyName) == QLatin1String(keyboardKey.name);
@@ -313,7 +316,7 @@ TEST(GameKeys, SuggestionsAreValidNamesSpelledAsTheKeyboardMarks) {
 
 // The module's name tables against the fixture, both ways: a slip of one
 // character in either fails here.
-TEST(GameKeys, NameTablesMatchTheReference) {
+TEST(KeyWords, NameTablesMatchTheReference) {
     const FixtureNames& fixture = fixtureNames();
     ASSERT_EQ(fixture.both.size(), 107);
     QMap<QString, int> inIortcw = fixture.both;
@@ -335,15 +338,12 @@ TEST(GameKeys, NameTablesMatchTheReference) {
         EXPECT_FALSE(console::readWord(it.key(), Engine::Original).bindsAKey()) << it.key();
 }
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
-constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
-constexpr int kGreatShot = boxOf("Global", "Great Shot!");
 
 QStringList linesOf(const QString& text) {
     return hints::boxHints({text}).first().lines;
 }
 
-TEST(KeyHints, TheIssuesExamples) {
+TEST(BoxHints, TheIssuesExamples) {
     EXPECT_EQ(linesOf("numpad1"),
               QStringList{"The game has no key named \"numpad1\"; the keypad 1 key is kp_end."});
     EXPECT_EQ(linesOf("ESCAPE"), QStringList{"Escape opens the game's menu; a binding on it never runs."});
@@ -361,7 +361,7 @@ TEST(KeyHints, TheIssuesExamples) {
     EXPECT_FALSE(hints[kGreatShot].isProblem());
 }
 
-TEST(KeyHints, LinesForEachKindOfText) {
+TEST(BoxHints, LinesForEachKindOfText) {
     struct Case {
         QString text;
         QStringList lines;
@@ -431,7 +431,7 @@ TEST(KeyHints, LinesForEachKindOfText) {
                                                     .arg(refused, *console::keyNameProblem(refused))});
 }
 
-TEST(KeyHints, DuplicatesPerEngine) {
+TEST(BoxHints, DuplicatesPerEngine) {
     // "A" and "a" are one key in iortcw only; the original never runs "A" anyway.
     const int hi = boxOf("Global", "Hi");
     QList<hints::BoxHints> hints = hints::boxHints(boxTexts({{kPathCleared, "A"}, {hi, "a"}}));
@@ -488,7 +488,7 @@ TEST(KeyHints, DuplicatesPerEngine) {
     EXPECT_TRUE(hints[kGreatShot].lines.isEmpty());
 }
 
-TEST(KeyHints, TabsWithProblems) {
+TEST(BoxHints, TabsWithProblems) {
     // Escape on Statements, a key that works on Global, a name the game lacks on Class.
     const QList<bool> tabs = hints::tabsWithProblems(hints::boxHints(
         boxTexts({{kPathCleared, "Esc"}, {kGreatShot, "F1"}, {boxOf("Class", "I'm a Medic"), "numpad1"}})));
@@ -498,7 +498,7 @@ TEST(KeyHints, TabsWithProblems) {
     EXPECT_EQ(tabs, expected);
 }
 
-TEST(KeyHints, HintTextLayout) {
+TEST(BoxHints, HintTextLayout) {
     EXPECT_EQ(hints::hintText("numpad1", {}), "numpad1");
     EXPECT_EQ(hints::hintText("", {}), "");
     EXPECT_EQ(hints::hintText("numpad1", {"one", "two"}), "numpad1\none\ntwo");
@@ -511,7 +511,7 @@ TEST(KeyHints, HintTextLayout) {
     EXPECT_EQ(hints::hintText("a\nb", {"hint"}), QStringLiteral("a\uFFFDb\nhint"));
 }
 
-TEST(KeyHints, NotWorkingLines) {
+TEST(BoxHints, NotWorkingLines) {
     const QList<hints::BoxHints> hints =
         hints::boxHints(boxTexts({{kPathCleared, "Esc"},
                                   {kEnemyWeak, "F1"},
@@ -532,7 +532,7 @@ QStringList numbered(const char* stem, int count) {
     return lines;
 }
 
-TEST(KeyHints, MessageLayout) {
+TEST(BoxHints, MessageLayout) {
     using save::MessageSection;
     EXPECT_EQ(save::messageText("File Created", {}), "File Created");
     EXPECT_EQ(save::messageText("File Created", {{"Heading:", {}}}), "File Created");
@@ -560,7 +560,7 @@ TEST(KeyHints, MessageLayout) {
 }
 
 // Any text a box can hold, in every box: no crash, and quick.
-TEST(KeyHints, OddAndLongTexts) {
+TEST(BoxHints, OddAndLongTexts) {
     const QString samples[] = {
         QString(2047, QLatin1Char('x')),
         QString(2047, QLatin1Char(' ')),

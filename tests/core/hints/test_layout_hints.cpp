@@ -20,7 +20,7 @@ layouts::PlayerLayout fixtureLayout(const char* name) {
 }
 
 layouts::KeyMap keyMap(const layouts::PlayerLayout& layout, game::EngineBuilds builds, int language = 0) {
-    layouts::Keyboard keyboard;
+    layouts::FolderKeyboard keyboard;
     keyboard.layout = layout;
     keyboard.builds = builds;
     keyboard.gameLanguage = language;

@@ -2,7 +2,7 @@
 // the game takes, and each one that marks a key marks exactly its key.
 #include "TestSupport.h"
 #include "core/keyboard/KeyEntry.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 
 #include <QHash>
 #include <QSet>
@@ -44,8 +44,8 @@ std::optional<Engines> takenBy(const QString& name) {
 
 // The key cap with this accessible name (the caption where it has none).
 int capNamed(const char* spoken) {
-    for (int i = 0; i < keyboard::kKeyboardKeyCount; ++i) {
-        const keyboard::KeyboardKey& key = keyboard::kKeyboardKeys[i];
+    for (int i = 0; i < keyboard::kCapCount; ++i) {
+        const keyboard::Cap& key = keyboard::kCaps[i];
         if (QByteArray(key.spoken ? key.spoken : key.caption) == spoken)
             return i;
     }
@@ -112,7 +112,7 @@ TEST(KeyEntry, APressedKeyWritesTheNameThatMarksItsKey) {
         EXPECT_EQ(*engines, press.engines) << press.name;
         const int marked = press.marks ? capNamed(press.marks) : -1;
         ASSERT_TRUE(!press.marks || marked >= 0) << press.marks;
-        EXPECT_EQ(keyboard::keyboardKeyIndex(name), marked) << press.name;
+        EXPECT_EQ(keyboard::capOfExactName(name), marked) << press.name;
     }
 }
 
@@ -168,13 +168,13 @@ TEST(KeyEntry, AClickedCapWritesItsMarkOrTheGamesName) {
         const keyboard::CapWrite write = keyboard::capWrite(key);
         EXPECT_EQ(write.name, QString::fromLatin1(cap.name)) << cap.spoken;
         EXPECT_EQ(write.iortcwOnly, cap.iortcwOnly) << cap.spoken;
-        EXPECT_EQ(keyboard::keyboardKeyIndex(write.name), -1) << cap.spoken << " stays unmarked";
+        EXPECT_EQ(keyboard::capOfExactName(write.name), -1) << cap.spoken << " stays unmarked";
     }
     EXPECT_EQ(unnamed.size(), 16);
     const int escape = capNamed("Escape");
     const int console = capNamed("Backquote");
     int writing = 0;
-    for (int key = 0; key < keyboard::kKeyboardKeyCount; ++key) {
+    for (int key = 0; key < keyboard::kCapCount; ++key) {
         const keyboard::CapWrite write = keyboard::capWrite(key);
         if (key == escape || key == console) {
             EXPECT_EQ(write.name, QString()) << key;
@@ -185,7 +185,7 @@ TEST(KeyEntry, AClickedCapWritesItsMarkOrTheGamesName) {
         ++writing;
         EXPECT_EQ(write.whyNothing, QString()) << key;
         if (!unnamed.contains(key)) {
-            EXPECT_EQ(keyboard::keyboardKeyIndex(write.name), key)
+            EXPECT_EQ(keyboard::capOfExactName(write.name), key)
                 << "cap " << key << " writes the name that marks it";
             EXPECT_FALSE(write.iortcwOnly) << key;
         }

@@ -8,12 +8,12 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
+using talvane::test::kEnemyWeak;
+using talvane::test::kIncoming;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
-constexpr int kEnemyWeak = boxOf("Statements", "Enemy Weak!");
-constexpr int kIncoming = boxOf("Statements", "Incoming");
 
 class KeySetTest : public talvane::test::TempFolders {
 protected:

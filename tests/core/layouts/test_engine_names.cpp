@@ -99,7 +99,7 @@ TEST(EngineNames, theItalianAndSpanishTablesAreNotClaimed) {
 }
 
 TEST(EngineNames, whereANameBindsAndWhichKeyACharacterIs) {
-    Keyboard german;
+    FolderKeyboard german;
     german.layout = fixture().layouts[QStringLiteral("de")];
     const int yLabelled = placeOfXkbName("AB01"), zLabelled = placeOfXkbName("AD06");
     EXPECT_EQ(placeOfName(EngineBuild::OriginalWindows, QStringLiteral("z"), german), yLabelled);
@@ -119,7 +119,7 @@ TEST(EngineNames, whereANameBindsAndWhichKeyACharacterIs) {
 }
 
 TEST(EngineNames, aPressedKeyWritesTheNameOfTheFoldersEngine) {
-    Keyboard keyboard;
+    FolderKeyboard keyboard;
     keyboard.layout = fixture().layouts[QStringLiteral("de")];
     const int u = placeOfXkbName("AD11");
     struct Case {

@@ -11,8 +11,6 @@
 
 namespace talvane::test {
 
-inline constexpr int kMedic = boxOf("Requests", "Medic!");
-inline constexpr int kHoldFire = boxOf("Global", "Hold Fire");
 
 class KeyClearingTest : public InstallationsTest {
 protected:

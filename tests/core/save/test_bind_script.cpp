@@ -10,6 +10,7 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
+using talvane::test::kPathCleared;
 using talvane::test::boxTexts;
 using talvane::test::FixedClock;
 using talvane::test::kScriptHeader;
@@ -18,7 +19,6 @@ using talvane::test::writeBytes;
 
 namespace {
 
-constexpr int kPathCleared = boxOf("Statements", "Path Cleared");
 
 TEST(BindScript, LinesInBoxOrder) {
     struct Case {

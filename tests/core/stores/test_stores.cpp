@@ -14,7 +14,7 @@ using talvane::test::writeBytes;
 
 namespace {
 
-class StorageTest : public talvane::test::TempFolders {
+class StoresTest : public talvane::test::TempFolders {
 protected:
     RegKey key(quint32 access) {
         RegKey k = 0;
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(StorageTest, IniGetAndPut) {
+TEST_F(StoresTest, IniGetAndPut) {
     EXPECT_EQ(stores::settings::read("Options", "ini", "", iniPath()), "");
     EXPECT_FALSE(QFile::exists(iniPath()));
     stores::settings::write("Options", "ini", "1", iniPath());
@@ -45,7 +45,7 @@ TEST_F(StorageTest, IniGetAndPut) {
     EXPECT_EQ(stores::settings::read("Talk", "Long", "", iniPath()), QString(2047, QLatin1Char('k')));
 }
 
-TEST_F(StorageTest, RegistryRoundTripsAndTypes) {
+TEST_F(StoresTest, RegistryRoundTripsAndTypes) {
     RegKey k = createKey();
     EXPECT_EQ(stores::gamefolder::putValue(k, "GamePath", kRegSz, QStringLiteral("/games/rtcw12")), 0);
     EXPECT_EQ(stores::gamefolder::putValue(k, "Number", kRegDword, 5), 0);
@@ -68,7 +68,7 @@ TEST_F(StorageTest, RegistryRoundTripsAndTypes) {
     regCloseKey(k);
 }
 
-TEST_F(StorageTest, QueryRegValueEdgeCases) {
+TEST_F(StoresTest, QueryRegValueEdgeCases) {
     RegKey k = createKey();
     struct Stored {
         const char* name;
@@ -113,7 +113,7 @@ TEST_F(StorageTest, QueryRegValueEdgeCases) {
 
 // Without administrator rights the machine-wide key refuses writes: the folder
 // is stored for the user instead, and start-up finds it there.
-TEST_F(StorageTest, AFolderTheMachineRefusesIsStoredForTheUser) {
+TEST_F(StoresTest, AFolderTheMachineRefusesIsStoredForTheUser) {
     {
         const ScopedMachineWriteRefusal refusal;
         EXPECT_EQ(stores::gamefolder::store("C:\\Games\\RTCW", true), 0);
@@ -138,7 +138,7 @@ TEST_F(StorageTest, AFolderTheMachineRefusesIsStoredForTheUser) {
 
 // Whether a settings file was ever saved from: a Save writes every box, so
 // any box's entry counts, an empty one too; options alone do not.
-TEST_F(StorageTest, ASettingsFileHoldsKeysOnceAnyBoxHasAnEntry) {
+TEST_F(StoresTest, ASettingsFileHoldsKeysOnceAnyBoxHasAnEntry) {
     struct Case {
         const char* what;
         QByteArray bytes; // empty: no file

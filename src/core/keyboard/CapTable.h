@@ -10,7 +10,7 @@
 namespace talvane::keyboard {
 
 // One key of the on-screen keyboard.
-struct KeyboardKey {
+struct Cap {
     const char* caption;
     int left, top, width, height; // twips, in the keyboard window's client area
     double fontPoints;
@@ -18,14 +18,14 @@ struct KeyboardKey {
     const char* spoken; // its accessible name, for captions that are symbols or empty
 };
 
-inline constexpr int kKeyboardKeyCount = 104;
-extern const std::array<KeyboardKey, kKeyboardKeyCount> kKeyboardKeys;
+inline constexpr int kCapCount = 104;
+extern const std::array<Cap, kCapCount> kCaps;
 
 // The cap's accessible name: its spoken name, else its caption.
-QLatin1StringView spokenName(const KeyboardKey& cap);
+QLatin1StringView spokenName(const Cap& cap);
 
 // The key a key name marks (exact and case-sensitive), or -1.
-int keyboardKeyIndex(const QString& keyName);
+int capOfExactName(const QString& keyName);
 
 // A game key name in the spelling that marks its cap, where a cap is marked by
 // that name in some letter case; else the name as given.

@@ -16,25 +16,25 @@ namespace talvane {
 // connection; on Windows the layout of the window's thread. Where the layout
 // cannot be told (Wayland, the offscreen platform, a layout the system does
 // not name) it is the US layout, unnamed, which claims nothing.
-class PlayerKeyboard : public QObject {
+class SystemLayoutReader : public QObject {
     Q_OBJECT
 public:
-    explicit PlayerKeyboard(QObject* parent = nullptr);
-    ~PlayerKeyboard() override;
+    explicit SystemLayoutReader(QObject* parent = nullptr);
+    ~SystemLayoutReader() override;
 
     const layouts::PlayerLayout& layout() const { return m_layout; }
     // Reads the layout again; emits changed() when it differs.
     void refresh();
 
     // A layout in place of the system's while it lives (tests). Every
-    // PlayerKeyboard takes it at once and reports the change.
+    // SystemLayoutReader takes it at once and reports the change.
     class ScopedLayout : public platform::Override<layouts::PlayerLayout> {
     public:
         explicit ScopedLayout(layouts::PlayerLayout layout);
         ~ScopedLayout();
     };
 
-    struct System; // the platform's part (PlayerKeyboardSystem.h)
+    struct System; // the platform's part (SystemLayoutBackend.h)
 
 signals:
     void changed();

@@ -1,4 +1,4 @@
-#include "PlayerKeyboardSystem.h"
+#include "SystemLayoutBackend.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ QString languageName(HKL layout) {
                                                                       : QLocale::languageToString(language);
 }
 
-class WindowsKeyboard : public PlayerKeyboard::System, public QAbstractNativeEventFilter {
+class WindowsKeyboard : public SystemLayoutReader::System, public QAbstractNativeEventFilter {
 public:
     explicit WindowsKeyboard(std::function<void()> changed) : m_changed(std::move(changed)) {
         // Each window of the thread hears of a switch: the layout is read once for all.
@@ -95,7 +95,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<PlayerKeyboard::System> systemKeyboard(std::function<void()> changed) {
+std::unique_ptr<SystemLayoutReader::System> systemLayoutBackend(std::function<void()> changed) {
     if (!QCoreApplication::instance())
         return nullptr;
     return std::make_unique<WindowsKeyboard>(std::move(changed));

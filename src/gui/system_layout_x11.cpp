@@ -1,4 +1,4 @@
-#include "PlayerKeyboardSystem.h"
+#include "SystemLayoutBackend.h"
 #include "XkbLayout.h"
 
 #include <QAbstractNativeEventFilter>
@@ -40,7 +40,7 @@ using Context = std::unique_ptr<xkb_context, Unref<xkb_context, xkb_context_unre
 using Keymap = std::unique_ptr<xkb_keymap, Unref<xkb_keymap, xkb_keymap_unref>>;
 using State = std::unique_ptr<xkb_state, Unref<xkb_state, xkb_state_unref>>;
 
-class X11Keyboard : public PlayerKeyboard::System, public QAbstractNativeEventFilter {
+class X11Keyboard : public SystemLayoutReader::System, public QAbstractNativeEventFilter {
 public:
     X11Keyboard(xcb_connection_t* connection, quint8 xkbEvent, std::function<void()> changed)
         : m_connection(connection), m_xkbEvent(xkbEvent), m_context(xkb_context_new(XKB_CONTEXT_NO_FLAGS)),
@@ -115,7 +115,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<PlayerKeyboard::System> systemKeyboard(std::function<void()> changed) {
+std::unique_ptr<SystemLayoutReader::System> systemLayoutBackend(std::function<void()> changed) {
     if (!qGuiApp || !onX11())
         return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -1,4 +1,4 @@
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/CapTable.h"
 
 #include "core/console/Keypad.h"
 
@@ -6,7 +6,7 @@
 
 namespace talvane::keyboard {
 
-const std::array<KeyboardKey, kKeyboardKeyCount> kKeyboardKeys = {{
+const std::array<Cap, kCapCount> kCaps = {{
     {"ESC", 120, 120, 255, 255, 3.75, nullptr, "Escape"},
     {"F1", 600, 120, 255, 255, 5.25, "F1", nullptr},
     {"F2", 840, 120, 255, 255, 5.25, "F2", nullptr},
@@ -113,23 +113,23 @@ const std::array<KeyboardKey, kKeyboardKeyCount> kKeyboardKeys = {{
     {".", 5400, 1560, 255, 255, 6, console::keypadName(u'.'), "Keypad Period"},
 }};
 
-int keyboardKeyIndex(const QString& keyName) {
+int capOfExactName(const QString& keyName) {
     static const QHash<QString, int> byName = [] {
         QHash<QString, int> map;
-        for (int i = 0; i < kKeyboardKeyCount; ++i)
-            if (kKeyboardKeys[i].name)
-                map.insert(QString::fromLatin1(kKeyboardKeys[i].name), i);
+        for (int i = 0; i < kCapCount; ++i)
+            if (kCaps[i].name)
+                map.insert(QString::fromLatin1(kCaps[i].name), i);
         return map;
     }();
     return byName.value(keyName, -1);
 }
 
-QLatin1StringView spokenName(const KeyboardKey& cap) {
+QLatin1StringView spokenName(const Cap& cap) {
     return QLatin1StringView(cap.spoken ? cap.spoken : cap.caption);
 }
 
 QString markSpelling(const QString& gameName) {
-    for (const KeyboardKey& key : kKeyboardKeys)
+    for (const Cap& key : kCaps)
         if (key.name && gameName.compare(QLatin1String(key.name), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(key.name);
     return gameName;

@@ -1,9 +1,9 @@
-#include "PlayerKeyboardSystem.h"
+#include "SystemLayoutBackend.h"
 
 // Where the layout cannot be read: the US layout, claiming nothing.
 namespace talvane {
 
-std::unique_ptr<PlayerKeyboard::System> systemKeyboard(std::function<void()>) {
+std::unique_ptr<SystemLayoutReader::System> systemLayoutBackend(std::function<void()>) {
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
-#include "PlayerKeyboard.h"
+#include "SystemLayoutReader.h"
 
-#include "PlayerKeyboardSystem.h"
+#include "SystemLayoutBackend.h"
 
 #include <QKeyEvent>
 #include <QList>
@@ -10,22 +10,22 @@ namespace talvane {
 namespace {
 
 platform::Seam<layouts::PlayerLayout> g_layout;
-// Every PlayerKeyboard alive, told when a test puts a layout in place.
-QList<PlayerKeyboard*> g_keyboards;
+// Every SystemLayoutReader alive, told when a test puts a layout in place.
+QList<SystemLayoutReader*> g_keyboards;
 
 } // namespace
 
-PlayerKeyboard::PlayerKeyboard(QObject* parent) : QObject(parent), m_layout(layouts::usLayout()) {
+SystemLayoutReader::SystemLayoutReader(QObject* parent) : QObject(parent), m_layout(layouts::usLayout()) {
     g_keyboards.append(this);
-    m_system = systemKeyboard([this] { refresh(); });
+    m_system = systemLayoutBackend([this] { refresh(); });
     refresh();
 }
 
-PlayerKeyboard::~PlayerKeyboard() {
+SystemLayoutReader::~SystemLayoutReader() {
     g_keyboards.removeOne(this);
 }
 
-void PlayerKeyboard::refresh() {
+void SystemLayoutReader::refresh() {
     layouts::PlayerLayout now = g_layout.replacement() ? *g_layout.replacement()
                                 : m_system             ? m_system->read()
                                                        : layouts::usLayout();
@@ -35,17 +35,17 @@ void PlayerKeyboard::refresh() {
     emit changed();
 }
 
-PlayerKeyboard::ScopedLayout::ScopedLayout(layouts::PlayerLayout layout)
+SystemLayoutReader::ScopedLayout::ScopedLayout(layouts::PlayerLayout layout)
     : Override(g_layout, std::move(layout)) {
-    for (PlayerKeyboard* keyboard : std::as_const(g_keyboards))
+    for (SystemLayoutReader* keyboard : std::as_const(g_keyboards))
         keyboard->refresh();
 }
 
-PlayerKeyboard::ScopedLayout::~ScopedLayout() {
+SystemLayoutReader::ScopedLayout::~ScopedLayout() {
     // The seam gets its earlier layout back only after this body, so the
     // keyboards look again once the event loop runs.
-    for (PlayerKeyboard* keyboard : std::as_const(g_keyboards))
-        QMetaObject::invokeMethod(keyboard, &PlayerKeyboard::refresh, Qt::QueuedConnection);
+    for (SystemLayoutReader* keyboard : std::as_const(g_keyboards))
+        QMetaObject::invokeMethod(keyboard, &SystemLayoutReader::refresh, Qt::QueuedConnection);
 }
 
 int placeOfKeyEvent(const QKeyEvent& event) {
