@@ -49,10 +49,9 @@ wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debu
      /d '' >/dev/null 2>&1
 
 cd "$build"
-# --no-tests=error: a run in which no test ran fails too. Now and then a test
-# program under Wine hangs after its last test has passed, until the time
-# limit ends it; such a test runs once more (a real failure fails twice).
-ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j "$(nproc)"
+# --no-tests=error: a run in which no test ran fails too. Each test runs once:
+# one that crashes or does not end fails.
+ctest --output-on-failure --no-tests=error -j "$(nproc)"
 
 # The zip for players, and a first start of it from an empty folder: with
 # only what the zip holds (no WINEPATH), Talvane must come up and stay up,
