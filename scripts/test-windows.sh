@@ -41,12 +41,17 @@ export WINEPATH="$(winpath "$kit/bin");$(winpath /usr/lib/gcc/x86_64-w64-mingw32
 # QT_ variable on from here, so it stands in the prefix's user environment.
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /f \
      /d "$(winpath /usr/share/fonts/truetype/dejavu)" >/dev/null 2>&1
+# A test program that crashes ends at once with the exception's code (a page
+# fault: status 5), which fails its test. Wine's own crash debugger would print
+# a backtrace and then end the program with status 0, or never end. For a
+# backtrace, run the program by hand in a prefix with the debugger left in.
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /f \
+     /d '' >/dev/null 2>&1
 
 cd "$build"
-# --no-tests=error: a run in which no test ran fails too. Now and then a test
-# program under Wine hangs after its last test has passed, until the time
-# limit ends it; such a test runs once more (a real failure fails twice).
-ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j "$(nproc)"
+# --no-tests=error: a run in which no test ran fails too. Each test runs once:
+# one that crashes or does not end fails.
+ctest --output-on-failure --no-tests=error -j "$(nproc)"
 
 # The zip for players, and a first start of it from an empty folder: with
 # only what the zip holds (no WINEPATH), Talvane must come up and stay up,

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace talvane::save {
 
@@ -35,13 +36,33 @@ QList<Engine> enginesOf(const QList<EngineConfig>& engines) {
 }
 
 // Judging a word is what comparing keys costs; a Save asks about the same few
-// words thousands of times, so each thread keeps the answers for one Save.
-thread_local QHash<QString, std::array<std::optional<int>, 2>> t_keys;
+// words thousands of times, so it keeps the answers while it runs. They live
+// on the stack of the Save (or the notice) that asks, and its thread knows
+// them by a plain pointer: a thread_local object with a destructor is not safe
+// with MinGW, whose threads free such an object's storage before running its
+// destructor when they end, which then writes into freed heap.
+using KeyAnswers = QHash<QString, std::array<std::optional<int>, 2>>;
+thread_local KeyAnswers* t_keys = nullptr;
+
+// The answers kept for as long as it lives, on this thread.
+class KeepingKeyAnswers {
+public:
+    KeepingKeyAnswers() : m_previous(std::exchange(t_keys, &m_answers)) {}
+    ~KeepingKeyAnswers() { t_keys = m_previous; }
+    KeepingKeyAnswers(const KeepingKeyAnswers&) = delete;
+    KeepingKeyAnswers& operator=(const KeepingKeyAnswers&) = delete;
+
+private:
+    KeyAnswers m_answers;
+    KeyAnswers* m_previous;
+};
 
 std::optional<int> keyOf(const QString& word, Engine engine) {
-    auto found = t_keys.constFind(word);
-    if (found == t_keys.cend())
-        found = t_keys.insert(
+    if (!t_keys)
+        return console::gameKey(word, engine);
+    auto found = t_keys->constFind(word);
+    if (found == t_keys->cend())
+        found = t_keys->insert(
             word, {console::gameKey(word, Engine::Original), console::gameKey(word, Engine::Iortcw)});
     return (*found)[size_t(engine)];
 }
@@ -255,7 +276,7 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
                           const QMap<QString, KeyMemory>& memories, const EarlierScripts& earlier,
                           const QString& folder, const std::function<bool(const QString&)>& isThisFolder) {
     ClearingPlan plan;
-    t_keys.clear();
+    const KeepingKeyAnswers answers;
     const QList<Engine> kinds = enginesOf(engines);
     if (kinds.isEmpty())
         return plan;
@@ -482,7 +503,7 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
         return std::nullopt;
     const QList<EngineConfig> engines = engineConfigs(folders);
     const QList<Engine> kinds = enginesOf(engines);
-    t_keys.clear();
+    const KeepingKeyAnswers answers;
     QList<RememberedKey> remembered;
     for (const QString& home : homesOf(engines))
         remembered << readKeyMemory(keyMemoryPath(home)).keys;
