@@ -353,8 +353,15 @@ const Setting kSettings[] = {
 
 TEST_F(ClearingSequences, KeysStayAsThePlayerMeantThem) {
     const unsigned first = qEnvironmentVariableIntValue("TALVANE_FIRST_SEED");
+    // Under Wine every file operation is many times slower: the Windows run
+    // walks half the sequences, which the Linux runs walk in full.
+#ifdef Q_OS_WIN
+    constexpr int kSeeds = 4;
+#else
+    constexpr int kSeeds = 8;
+#endif
     const int seeds =
-        qEnvironmentVariableIsSet("TALVANE_SEEDS") ? qEnvironmentVariableIntValue("TALVANE_SEEDS") : 8;
+        qEnvironmentVariableIsSet("TALVANE_SEEDS") ? qEnvironmentVariableIntValue("TALVANE_SEEDS") : kSeeds;
     for (const Setting& setting : kSettings) {
         SCOPED_TRACE(setting.name);
         for (unsigned seed = first; seed < first + unsigned(seeds); ++seed) {
