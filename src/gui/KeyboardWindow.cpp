@@ -73,13 +73,31 @@ KeyboardWindow::KeyboardWindow() {
 void KeyboardWindow::mark(int index) {
     if (!m_capsMarked.contains(index))
         m_capsMarked << index;
-    showMarks();
+    showMark(index, true);
 }
 
+// A name marked before changes nothing: every keystroke names its key.
 void KeyboardWindow::markName(const QString& name) {
-    if (!m_namesMarked.contains(name))
-        m_namesMarked << name;
-    showMarks();
+    if (m_namesMarked.contains(name))
+        return;
+    m_namesMarked << name;
+    const layouts::KeyMap us;
+    if (const int index = keyboard::capOfName(name, m_keyMap ? *m_keyMap : us); index >= 0)
+        showMark(index, true);
+}
+
+void KeyboardWindow::showMark(int index, bool marked) {
+    if (std::exchange(m_marked[index], marked) == marked)
+        return;
+    QPushButton* button = m_buttons[index];
+    QPalette palette = facePalette();
+    if (marked) {
+        palette = button->palette();
+        palette.setColor(QPalette::Button, kMarkColour);
+        palette.setColor(QPalette::ButtonText, Qt::white);
+    }
+    button->setPalette(palette);
+    button->setAccessibleDescription(marked ? QStringLiteral("bound") : QString());
 }
 
 void KeyboardWindow::showMarks() {
@@ -90,20 +108,8 @@ void KeyboardWindow::showMarks() {
     for (const QString& name : std::as_const(m_namesMarked))
         if (const int index = keyboard::capOfName(name, m_keyMap ? *m_keyMap : us); index >= 0)
             marked[index] = true;
-    const QPalette face = facePalette();
-    for (int i = 0; i < keyboard::kCapCount; ++i) {
-        if (std::exchange(m_marked[i], marked[i]) == marked[i])
-            continue;
-        QPushButton* button = m_buttons[i];
-        QPalette palette = face;
-        if (marked[i]) {
-            palette = button->palette();
-            palette.setColor(QPalette::Button, kMarkColour);
-            palette.setColor(QPalette::ButtonText, Qt::white);
-        }
-        button->setPalette(palette);
-        button->setAccessibleDescription(marked[i] ? QStringLiteral("bound") : QString());
-    }
+    for (int i = 0; i < keyboard::kCapCount; ++i)
+        showMark(i, marked[i]);
 }
 
 void KeyboardWindow::setTargetAvailable(bool available) {

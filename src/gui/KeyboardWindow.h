@@ -50,6 +50,7 @@ private:
     keyboard::CapWrite capWrite(int key) const;
     // Shows as marked exactly the caps marked by index and those the names marked bind now.
     void showMarks();
+    void showMark(int key, bool marked);
 
     QList<QPushButton*> m_buttons;
     QList<bool> m_marked;
