@@ -79,6 +79,14 @@ protected:
     }
     static int usCap(const char* name) { return keyboard::capOfExactName(QString::fromLatin1(name)); }
 
+    // The system now reports the US layout, as after the player switches layouts.
+    void switchToUs() {
+        m_layout.reset();
+        layouts::PlayerLayout us = layouts::usLayout();
+        us.name = QStringLiteral("English (US)");
+        m_layout.emplace(us);
+        QCoreApplication::processEvents();
+    }
     std::optional<SystemLayoutReader::ScopedLayout> m_layout;
     MainWindow* m_main = nullptr;
 };
@@ -178,11 +186,7 @@ TEST_F(LayoutsInWindowTest, TheKeyboardShowsThePlayersKeysAndWritesTheEnginesNam
     EXPECT_FALSE(keyboard->isMarked(usCap("z")));
 
     // Another layout while the window is open: the caps follow it, and the marks with them.
-    m_layout.reset();
-    layouts::PlayerLayout us = layouts::usLayout();
-    us.name = QStringLiteral("English (US)");
-    m_layout.emplace(us);
-    QCoreApplication::processEvents();
+    switchToUs();
     EXPECT_EQ(keyboard->button(usCap("y"))->text(), QStringLiteral("Y"));
     EXPECT_EQ(keyboard->button(usCap("`"))->text(), QStringLiteral("~")) << "the US keyboard looks as always";
     EXPECT_TRUE(keyboard->isMarked(usCap("y")));
@@ -217,11 +221,7 @@ TEST_F(LayoutsInWindowTest, MarksStayButMoveWithTheLayout) {
     EXPECT_TRUE(keyboard->isMarked(usCap("q"))) << "a, no longer in a box, stays marked";
     EXPECT_TRUE(keyboard->isMarked(usCap("F5")));
 
-    m_layout.reset();
-    layouts::PlayerLayout us = layouts::usLayout();
-    us.name = QStringLiteral("English (US)");
-    m_layout.emplace(us);
-    QCoreApplication::processEvents();
+    switchToUs();
     EXPECT_TRUE(keyboard->isMarked(usCap("a"))) << "the name a now binds the key labelled A";
     EXPECT_FALSE(keyboard->isMarked(usCap("q")));
     EXPECT_TRUE(keyboard->isMarked(usCap("F5")));

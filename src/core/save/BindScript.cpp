@@ -26,6 +26,15 @@ QString scriptKeyName(const QString& text) {
     return name.replace(QLatin1Char(';'), QLatin1String(console::kSemicolonName));
 }
 
+// A file's first line, without its line end.
+QByteArray firstLine(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArray first = end < 0 ? bytes : bytes.first(end);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    return first;
+}
+
 // The lines end in LF alone.
 bool endsInLf(const QByteArray& bytes) {
     return bytes.contains('\n') && !bytes.contains("\r\n");
@@ -47,15 +56,6 @@ platform::FileResult tooLong(qint64 longest) {
             .arg(longest));
 }
 
-bool holdsExecLine(const QByteArray& bytes) {
-    const QByteArray execLine = game::execLine();
-    for (QByteArray line : bytes.split('\n')) {
-        line = line.trimmed();
-        if (line.compare(execLine, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -135,11 +135,7 @@ ConfigHooking hookGameConfig(const QString& configFile, qint64 longest) {
     if (platform::FileResult read = platform::readFile(configFile, game::kMaxConfigBytes, &bytes, &exists);
         !read.ok())
         return {Outcome::Failed, read, {}};
-    const qsizetype firstEnd = bytes.indexOf('\n');
-    QByteArray first = firstEnd < 0 ? bytes : bytes.first(firstEnd);
-    if (first.endsWith('\r'))
-        first.chop(1);
-    if (!exists || first != game::kConfigHeader)
+    if (!exists || !isEnginesConfig(bytes))
         return {Outcome::NotTheEngines, {}, {}};
     if (holdsExecLine(bytes))
         return {Outcome::Hooked, {}, {}};
@@ -170,11 +166,22 @@ QByteArray headerLine() {
 }
 
 bool isTalvaneScript(const QByteArray& bytes) {
-    const qsizetype end = bytes.indexOf('\n');
-    QByteArray first = end < 0 ? bytes : bytes.first(end);
-    if (first.endsWith('\r'))
-        first.chop(1);
-    return first == headerLine();
+    return firstLine(bytes) == headerLine();
 }
+
+bool isEnginesConfig(const QByteArray& bytes) {
+    return firstLine(bytes) == game::kConfigHeader;
+}
+
+bool holdsExecLine(const QByteArray& bytes) {
+    const QByteArray execLine = game::execLine();
+    for (QByteArray line : bytes.split('\n')) {
+        line = line.trimmed();
+        if (line.compare(execLine, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 
 } // namespace talvane::save

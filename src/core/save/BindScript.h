@@ -75,6 +75,10 @@ QString tooLongLine(const QString& path);
 QByteArray headerLine();
 // Whether a file's bytes are a script Talvane wrote: its first line is the header.
 bool isTalvaneScript(const QByteArray& bytes);
+// Whether a file's bytes are a config an engine wrote: its first line is the engine's header.
+bool isEnginesConfig(const QByteArray& bytes);
+// Whether a line of the bytes is the exec line (letter case and surrounding blanks aside).
+bool holdsExecLine(const QByteArray& bytes);
 
 QString scriptPath(const std::optional<QString>& gameDir);
 QString autoexecPath(const std::optional<QString>& gameDir);

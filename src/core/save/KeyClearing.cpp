@@ -261,10 +261,8 @@ QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
             if (read.ok() && exists) {
                 config.bindings = game::parseBindings(text);
                 config.stamp = {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
-                config.enginesOwn = text.startsWith(game::kConfigHeader);
-                for (const QByteArray& line : text.split('\n'))
-                    config.hooked = config.hooked ||
-                                    line.trimmed().compare(game::execLine(), Qt::CaseInsensitive) == 0;
+                config.enginesOwn = isEnginesConfig(text);
+                config.hooked = holdsExecLine(text);
             }
             configs << config;
         }
