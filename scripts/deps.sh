@@ -6,8 +6,9 @@ set -euo pipefail
 
 # xvfb and xdotool: for the test that presses real keys through an X server.
 # libxkbcommon: the player's layout on X11 (the tests' own packages come from scripts/test.sh).
+# qt6-l10n-tools: lrelease compiles the translations (also for the Windows build), lupdate checks them.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
-          xvfb xdotool libxkbcommon-dev libxkbcommon-x11-dev "$@")
+          xvfb xdotool libxkbcommon-dev libxkbcommon-x11-dev qt6-l10n-tools "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,10 +6,9 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[]) {
-    // Answered before the application object exists, which needs a display.
-    QByteArray unknown;
-    switch (talvane::cli::readCommandLine(argc, argv, &unknown)) {
+namespace {
+int answerCommandLine(talvane::cli::Request request, const QByteArray& unknown) {
+    switch (request) {
     case talvane::cli::Request::Version:
         return talvane::platform::writeToConsole(talvane::cli::versionText()) ? 0 : 1;
     case talvane::cli::Request::Help:
@@ -19,6 +18,19 @@ int main(int argc, char* argv[]) {
         return talvane::cli::kUsageExitCode;
     case talvane::cli::Request::Start:
         break;
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Answered before the window's application object exists, which needs a
+    // display; a core application object (no display) carries the translations.
+    QByteArray unknown;
+    const talvane::cli::Request request = talvane::cli::readCommandLine(argc, argv, &unknown);
+    if (request != talvane::cli::Request::Start) {
+        QCoreApplication answering(argc, argv);
+        return answerCommandLine(request, unknown);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvane"));

@@ -42,6 +42,7 @@ constexpr std::chrono::milliseconds kSlowFolderNotice{3000};
 // Rows stand in columns of at most eight, in twips from the tab control's
 // corner: a tab of up to eight rows has one column, the Global tab two.
 constexpr int kRowsPerColumn = 8;
+constexpr int kCaptionGap = 4; // pixels at least between a caption and its box
 struct Column {
     int labelLeft, boxLeft;
 };
@@ -137,7 +138,10 @@ void MainWindow::buildRows() {
         auto* label = new QLabel(QString::fromLatin1(commands::kCatalogue[index].caption), page);
         label->setObjectName(QStringLiteral("caption%1").arg(index + 1));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setGeometry(tw(column.labelLeft), top, label->sizeHint().width(), tw(285));
+        // A caption wider than its column (another language) is widened when the
+        // window makes room for its texts, moving the boxes over rather than under it.
+        const int room = tw(column.boxLeft) - tw(column.labelLeft) - kCaptionGap;
+        label->setGeometry(tw(column.labelLeft), top, std::min(label->sizeHint().width(), room), tw(285));
 
         auto* box = new KeyBox(page);
         box->setKeyMap(&m_model.keyMap());

@@ -1,8 +1,11 @@
 #include "WindowSetup.h"
 
+#include "TextRoom.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QEvent>
 #include <QIcon>
 #include <QMainWindow>
 #include <QScreen>
@@ -58,7 +61,40 @@ void setUpWindow(QWidget* window, const char* objectName, const QString& caption
     window->setFont(font);
 }
 
+namespace {
+
+// Where a window was put: it makes room for its texts each time it is shown
+// (before it is mapped) and, where it grew, is put there again.
+class Placement : public QObject {
+    Q_OBJECT
+public:
+    explicit Placement(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    static Placement* of(QWidget* window) {
+        auto* placement = window->findChild<Placement*>(QString(), Qt::FindDirectChildrenOnly);
+        return placement ? placement : new Placement(window);
+    }
+
+    bool centred = false;
+    QPoint position;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (makeRoomForTexts(window))
+                centred ? placeCentred(window) : placeOnScreen(window, position);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void placeOnScreen(QWidget* window, QPoint position) {
+    Placement* placement = Placement::of(window);
+    placement->centred = false;
+    placement->position = position;
     const QRect screen = window->screen()->availableGeometry();
     QRect placed(position, window->size());
     // Where the window fits, it stands where it was put; otherwise just inside the edge it crosses.
@@ -75,6 +111,7 @@ void placeOnScreen(QWidget* window, QPoint position) {
 
 void placeCentred(QWidget* window) {
     placeOnScreen(window, window->screen()->availableGeometry().center() - window->rect().center());
+    Placement::of(window)->centred = true;
 }
 
 void fitCaption(QWidget* widget) {
@@ -86,3 +123,5 @@ void fitCaption(QWidget* widget) {
 }
 
 } // namespace talvane
+
+#include "WindowSetup.moc"

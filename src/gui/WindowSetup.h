@@ -14,7 +14,8 @@ void setUpWindow(QWidget* window, const char* objectName, const QString& caption
 
 // Puts a window of its final size at a position, or, where part of it would
 // lie outside the screen's available area (a small screen, a large scale),
-// just inside that area.
+// just inside that area. Each time the window is shown it first makes room
+// for its texts (TextRoom.h) and, where it grew, is put there again.
 void placeOnScreen(QWidget* window, QPoint position);
 // The same for a window centred on the screen.
 void placeCentred(QWidget* window);

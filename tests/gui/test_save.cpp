@@ -45,27 +45,18 @@ private:
     talvane::test::ScopedFixedClock m_fixedClock;
 };
 
-// What a player types, box by box in catalogue order, tab by tab (the 14 keypad
-// characters among them, translated as typing translates them), and the two
-// files the game and the next start read, compared whole with checked-in copies.
-// The Class boxes stay empty: the script is the one earlier versions wrote for
-// the same keys, and the settings file holds the Class section's entries empty.
+// What a player types (kTypedKeys: the 14 keypad characters among them,
+// translated as typing translates them), and the two files the game and the
+// next start read, compared whole with checked-in copies. The Class boxes stay
+// empty: the script is the one earlier versions wrote for the same keys, and
+// the settings file holds the Class section's entries empty.
 TEST_F(SaveTest, TypedKeysGiveExactlyTheseFiles) {
-    const char* typed[] = {
-        "1",  "2",  "3",   "4",   "5",   "6",  "7",  "8",                                  // Statements
-        "9",  "0",  "-",   "+",   "/",   ".",  "F1",                                       // Requests
-        "F2", "F3", "F4",  "F5",  "F6",  "F7",                                             // Commands
-        "F8", "F9", "F10", "F11", "F12",                                                   // Talk
-        "q",  "w",  "e",   "r",   "t",   "y",  "u",  "i", "o", "p", "space", "\"1\"", ";", // Global
-        "",   "",   "",    "",                                                             // Class
-    };
-    static_assert(std::size(typed) == commands::kBoxCount, "a key, or nothing, for every box");
     for (int i = 0; i < commands::kBoxCount; ++i) {
         if (!box(i)->isVisible())
             QTest::mouseClick(m_main->tabs()->tab(commands::kCatalogue[i].tab), Qt::LeftButton);
         ASSERT_TRUE(box(i)->isVisible()) << i;
         QTest::mouseClick(box(i), Qt::LeftButton);
-        QTest::keyClicks(box(i), typed[i]);
+        QTest::keyClicks(box(i), talvane::test::kTypedKeys[i]);
     }
     save();
     EXPECT_EQ(messages, QStringList{"File Created"});

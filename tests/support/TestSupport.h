@@ -56,6 +56,18 @@ inline std::ostream& operator<<(std::ostream& os, const QByteArray& bytes) {
 
 namespace talvane::test {
 
+// What a player types, box by box in catalogue order, tab by tab: the keys
+// behind tests/data/expected/Kestrune.cfg and Talvane.ini.
+inline constexpr const char* kTypedKeys[] = {
+    "1",  "2",  "3",   "4",   "5",   "6",  "7",  "8",                                  // Statements
+    "9",  "0",  "-",   "+",   "/",   ".",  "F1",                                       // Requests
+    "F2", "F3", "F4",  "F5",  "F6",  "F7",                                             // Commands
+    "F8", "F9", "F10", "F11", "F12",                                                   // Talk
+    "q",  "w",  "e",   "r",   "t",   "y",  "u",  "i", "o", "p", "space", "\"1\"", ";", // Global
+    "",   "",   "",    "",                                                             // Class
+};
+static_assert(std::size(kTypedKeys) == commands::kBoxCount, "a key, or nothing, for every box");
+
 // A box as the player finds it: the tab it stands on and its caption (captions
 // repeat across tabs, as "Thanks" on Talk and on Global). Gives its catalogue
 // index, the one numbering of boxes in every test: 0 is the first box of the

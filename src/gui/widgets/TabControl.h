@@ -44,6 +44,7 @@ public:
     // tab control's coordinates less the header's height (see pageOffset()).
     QWidget* addTab(const QString& caption);
     int count() const { return int(m_tabs.size()); }
+    int tabsPerRow() const { return m_tabsPerRow; }
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
     QWidget* page(int index) const { return m_pages.value(index); }

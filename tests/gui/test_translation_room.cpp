@@ -1,0 +1,172 @@
+// Every text a player sees goes through the translations, and every window
+// makes room for texts longer than English: a pseudo-translation (each text
+// wrapped in « » and lengthened by a third) is installed, taking only the texts
+// the translation files hold, so a text that escapes the wrapping is one that
+// never reached a translator. The script and the settings file stay English to the byte.
+// The suite runs at 1x and, with TALVANE_TEST_SCALE=2, at twice the scale.
+#include "GuiSupport.h"
+#include "TranslationFiles.h"
+#include "core/commands/Catalogue.h"
+#include "gui/AboutBox.h"
+#include "gui/FolderDialog.h"
+#include "gui/HelpWindow.h"
+#include "gui/KeyboardWindow.h"
+#include "gui/MainWindow.h"
+#include "gui/Program.h"
+#include "gui/widgets/KeyBox.h"
+#include "gui/widgets/TabControl.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QTest>
+#include <QTranslator>
+
+using namespace talvane;
+using talvane::test::readBytes;
+
+namespace {
+
+class PseudoTranslator : public QTranslator {
+public:
+    PseudoTranslator() {
+        const QStringList files = talvane::test::translationFilePaths();
+        if (files.isEmpty())
+            return;
+        for (const talvane::test::TsMessage& message : talvane::test::readTsFile(files.first()).messages)
+            m_known.insert(message.context + QChar(4) + message.source);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        if (!m_known.contains(QString::fromUtf8(context) + QChar(4) + text))
+            return {};
+        return wrapped(text);
+    }
+    static QString wrapped(const QString& text) {
+        return QStringLiteral("«") + text + QString(text.size() / 3, QLatin1Char('~')) + QStringLiteral("»");
+    }
+    static bool isWrapped(QString text) {
+        text.remove(QLatin1Char('&')); // a mnemonic's mark
+        return text.startsWith(QStringLiteral("«")) && text.endsWith(QStringLiteral("»"));
+    }
+
+private:
+    QSet<QString> m_known;
+};
+
+class TranslationRoomTest : public talvane::test::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    void TearDown() override {
+        unloadAll();
+        QCoreApplication::removeTranslator(&m_translator);
+        GuiTest::TearDown();
+    }
+
+    // Every text control of a window: its text wrapped, and room for it.
+    void expectTranslatedAndFitting(QWidget* window) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_TRUE(PseudoTranslator::isWrapped(window->windowTitle())) << window->windowTitle();
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const std::string name = widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
+            for (const QString& text : {widget->toolTip(), widget->accessibleDescription()}) {
+                if (!text.isEmpty()) {
+                    EXPECT_TRUE(PseudoTranslator::isWrapped(text)) << name << ": " << text;
+                }
+            }
+            if (widget->inherits("talvane::KeyCap"))
+                continue; // the game's key names, fitted by their own font
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                text = button->text();
+            if (text.isEmpty())
+                continue;
+            EXPECT_TRUE(PseudoTranslator::isWrapped(text)) << name << ": " << text;
+            // A wrapped label may lose its last line's descent; a button's text
+            // needs its margins, not the style's least width for a button.
+            auto* label = qobject_cast<QLabel*>(widget);
+            auto* button = qobject_cast<QPushButton*>(widget);
+            if (label && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2) << name << ": " << text;
+            } else if (button) {
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(text.remove(QLatin1Char('&'))) + 2 * margin,
+                          button->width())
+                    << name << ": " << text;
+            } else {
+                EXPECT_LE(widget->sizeHint().width(), widget->width()) << name << ": " << text;
+            }
+        }
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+            for (QAction* action : bar->actions()) {
+                EXPECT_TRUE(PseudoTranslator::isWrapped(action->text())) << action->text();
+                if (!action->menu())
+                    continue;
+                for (QAction* item : action->menu()->actions()) {
+                    if (!item->isSeparator()) {
+                        EXPECT_TRUE(PseudoTranslator::isWrapped(item->text())) << item->text();
+                    }
+                }
+            }
+    }
+
+    PseudoTranslator m_translator;
+};
+
+TEST_F(TranslationRoomTest, EveryWindowShowsOnlyTranslatedTextsAndEachFits) {
+    storeGamePath(game());
+    MainWindow* main = start();
+    for (int tab = 0; tab < commands::kTabCount; ++tab)
+        QTest::mouseClick(main->tabs()->tab(tab), Qt::LeftButton);
+    expectTranslatedAndFitting(main);
+    for (const auto& [item, window] : std::initializer_list<std::pair<const char*, std::function<QWidget*()>>>{
+             {"showKeyboardItem", [this] { return program().keyboardWindow(); }},
+             {"helpItem", [this] { return program().helpWindow(); }},
+             {"aboutItem", [this] { return program().aboutBox(); }},
+             {"setGameFolderItem", [this] { return program().folderDialog(); }}}) {
+        chooseMenuItem(item);
+        QWidget* shown = window();
+        ASSERT_NE(shown, nullptr) << item;
+        expectTranslatedAndFitting(shown);
+    }
+}
+
+TEST_F(TranslationRoomTest, SavesMessageIsTranslatedAndTheFilesStayEnglish) {
+    talvane::test::ScopedFixedClock fixedClock;
+    storeGamePath(game());
+    MainWindow* main = start();
+    for (int i = 0; i < commands::kBoxCount; ++i) {
+        if (!box(i)->isVisible())
+            QTest::mouseClick(main->tabs()->tab(commands::kCatalogue[i].tab), Qt::LeftButton);
+        QTest::mouseClick(box(i), Qt::LeftButton);
+        QTest::keyClicks(box(i), talvane::test::kTypedKeys[i]);
+    }
+    QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(PseudoTranslator::isWrapped(messages[0])) << messages[0];
+    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), readBytes(TALVANE_TEST_DATA "/expected/Kestrune.cfg"));
+    EXPECT_EQ(readBytes(iniPath()), readBytes(TALVANE_TEST_DATA "/expected/Talvane.ini"));
+
+    // A second Save with keys moved: every line of the longer message is a translated one.
+    QTest::mouseClick(main->tabs()->tab(0), Qt::LeftButton);
+    box(0)->selectAll();
+    QTest::keyClick(box(0), Qt::Key_Delete);
+    messages.clear();
+    QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1);
+    for (const QString& line : messages[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(PseudoTranslator::isWrapped(line)) << line << "\nin\n" << messages[0];
+}
+
+} // namespace
