@@ -46,23 +46,23 @@ struct FolderDialog::DriveCheck {
 };
 
 FolderDialog::FolderDialog() {
-    setUpWindow(this, "folderDialog", QStringLiteral("RTCW Options"));
+    setUpWindow(this, "folderDialog", tr("RTCW Options"));
     setFixedSize(tw(4590), tw(3375));
     placeCentred(this);
 
-    auto* folderFrame = new QGroupBox(QStringLiteral("RTCW Directory"), this);
+    auto* folderFrame = new QGroupBox(tr("RTCW Directory"), this);
     m_folderFrame = folderFrame;
     folderFrame->setObjectName(QStringLiteral("folderFrame"));
     folderFrame->setGeometry(twRect(120, 0, 2055, 3255));
     m_driveList = new QComboBox(folderFrame);
     m_driveList->setObjectName(QStringLiteral("driveList"));
     m_driveList->setGeometry(twRect(120, 240, 1815, 315));
-    m_driveList->setAccessibleName(QStringLiteral("Drive"));
+    m_driveList->setAccessibleName(tr("Drive"));
     m_folderList = new FolderList(folderFrame);
     m_folderList->setObjectName(QStringLiteral("folderList"));
     m_folderList->setGeometry(twRect(120, 720, 1815, 1890));
-    m_folderList->setAccessibleName(QStringLiteral("Folder"));
-    m_setDirButton = new QPushButton(QStringLiteral("Set Dir"), folderFrame);
+    m_folderList->setAccessibleName(tr("Folder"));
+    m_setDirButton = new QPushButton(tr("Set Dir"), folderFrame);
     m_setDirButton->setObjectName(QStringLiteral("setDirButton"));
     m_setDirButton->setGeometry(twRect(480, 2760, 1095, 375));
     connect(m_setDirButton, &QPushButton::clicked, this, &FolderDialog::setGameFolder);
@@ -71,20 +71,20 @@ FolderDialog::FolderDialog() {
     m_optionsFrame = optionsFrame;
     optionsFrame->setObjectName(QStringLiteral("optionsFrame"));
     optionsFrame->setGeometry(twRect(2280, 0, 2175, 3255));
-    m_autoLoadBox = new QCheckBox(QStringLiteral("Auto Load Radio CFG"), optionsFrame);
+    m_autoLoadBox = new QCheckBox(tr("Auto Load Radio CFG"), optionsFrame);
     m_autoLoadBox->setObjectName(QStringLiteral("autoLoadBox"));
     // As wide as the frame allows, so the caption is never cut.
     m_autoLoadBox->setGeometry(tw(60), tw(360), tw(2175) - tw(60) - 3, tw(255));
     fitCaption(m_autoLoadBox);
 
-    m_installationFrame = new QGroupBox(QStringLiteral("RTCW Installations Found"), this);
+    m_installationFrame = new QGroupBox(tr("RTCW Installations Found"), this);
     m_installationFrame->setObjectName(QStringLiteral("installationFrame"));
     m_installationFrame->setGeometry(twRect(120, 0, 4335, kInstallationFrameHeight));
     m_installationFrame->hide();
     m_installationList = new QListWidget(m_installationFrame);
     m_installationList->setObjectName(QStringLiteral("installationList"));
     m_installationList->setGeometry(twRect(120, 240, 4095, 855));
-    m_installationList->setAccessibleName(QStringLiteral("Installations found"));
+    m_installationList->setAccessibleName(tr("Installations found"));
     m_installationList->setTextElideMode(Qt::ElideMiddle);
     m_installationList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_installationList->setUniformItemSizes(true);
@@ -123,14 +123,16 @@ void FolderDialog::addInstallation(const game::Installation& installation) {
     if (m_installationFrame->isHidden())
         showInstallations();
     const QString folder = shownFolder(installation.offeredFolder);
-    auto* item = new QListWidgetItem(QStringLiteral("%1: %2").arg(game::kindName(installation.kind), folder),
-                                     m_installationList);
+    //: An installation found: %1 is its kind ("Steam"), %2 its folder.
+    auto* item =
+        new QListWidgetItem(tr("%1: %2").arg(game::kindName(installation.kind), folder), m_installationList);
     item->setData(kOfferedFolderRole, installation.offeredFolder);
     // The game's own folder, where that is not the folder offered (one the player cannot write).
     item->setToolTip(plainToolTip(
         installation.offeredFolder == installation.folder
             ? folder
-            : QStringLiteral("%1\nThe game is installed in %2; it keeps its files in this folder.")
+            //: %1 is the folder offered (one line of its own), %2 the folder the game is installed in.
+            : tr("%1\nThe game is installed in %2; it keeps its files in this folder.")
                   .arg(folder, shownFolder(installation.folder))));
 }
 
@@ -154,12 +156,12 @@ void FolderDialog::openInstallation(QListWidgetItem* item) {
         // The game makes its home at its first start; a player who has not started it yet may choose it all
         // the same.
         m_folderList->setPathToBeCreated(offered);
-        showMessage(
-            QStringLiteral("The folder %1 is not there yet: the game creates it when it first starts. "
-                           "Choose it with Set Dir, and Save creates it with its main folder.")
-                .arg(shownFolder(offered)));
+        showMessage(tr("The folder %1 is not there yet: the game creates it when it first starts. "
+                       "Choose it with Set Dir, and Save creates it with its main folder.")
+                        .arg(shownFolder(offered)));
     } else if (!opened.ok()) {
-        showMessage(QStringLiteral("That installation's folder cannot be opened: %1.").arg(opened.reason));
+        //: %1 says why, as in "the folder … cannot be read".
+        showMessage(tr("That installation's folder cannot be opened: %1.").arg(opened.reason));
         return;
     }
     // The drive list shows the drive the folder list is on now.
@@ -221,7 +223,8 @@ void FolderDialog::showDriveAnswer(const QString& root, bool ready) {
     if (index < 0 || !items)
         return;
     items->item(index)->setEnabled(ready);
-    m_driveList->setItemText(index, ready ? root : QStringLiteral("%1 (not ready)").arg(root));
+    //: A drive in the drive list that does not answer; %1 is the drive.
+    m_driveList->setItemText(index, ready ? root : tr("%1 (not ready)").arg(root));
 }
 
 bool FolderDialog::driveReady(int index) const {
@@ -237,7 +240,7 @@ void FolderDialog::changeDrive() {
         showDriveAnswer(root, false);
         const QSignalBlocker quiet(m_driveList);
         m_driveList->setCurrentIndex(m_drive);
-        showMessage(QStringLiteral("The drive %1 cannot be opened: it is not ready.").arg(root));
+        showMessage(tr("The drive %1 cannot be opened: it is not ready.").arg(root));
         return;
     }
     // A drive's current folder: the process's own when it is on that drive.
@@ -249,7 +252,8 @@ void FolderDialog::changeDrive() {
     }
     const QSignalBlocker quiet(m_driveList);
     m_driveList->setCurrentIndex(m_drive);
-    showMessage(QStringLiteral("The drive %1 cannot be opened: %2.").arg(root, moved.reason));
+    //: %1 is the drive, %2 says why, as in "the folder … cannot be read".
+    showMessage(tr("The drive %1 cannot be opened: %2.").arg(root, moved.reason));
 }
 
 void FolderDialog::setGameFolder() {
@@ -260,8 +264,8 @@ void FolderDialog::setGameFolder() {
     // The run goes on with the folder either way; the player learns that the
     // next start will ask again.
     if (stored != platform::kErrorSuccess)
-        showMessage(QStringLiteral("Talvane could not remember the game folder for the next start: "
-                                   "%1 cannot be written.")
+        //: %1 is where the game folder is stored: a registry key or a file.
+        showMessage(tr("Talvane could not remember the game folder for the next start: %1 cannot be written.")
                         .arg(QDir::toNativeSeparators(stores::gamefolder::location())));
 }
 

@@ -2,8 +2,8 @@
 
 #include "Twips.h"
 #include "WindowSetup.h"
-#include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/CapTable.h"
+#include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/LayoutCaps.h"
 #include "widgets/KeyCap.h"
 #include "widgets/PlainText.h"
@@ -27,23 +27,25 @@ QPalette facePalette() {
     return face;
 }
 
+// Each line of the tooltip is a sentence of its own; %1 is the game's name for the key.
 QString capToolTip(const keyboard::CapWrite& write, bool targetAvailable) {
     if (write.name.isEmpty())
         return write.whyNothing;
-    QString tip =
-        targetAvailable
-            ? QStringLiteral("Click to put %1 into the key box you used last.").arg(write.name)
-            : QStringLiteral("Click a key box first; then a click here puts %1 into it.").arg(write.name);
+    QStringList lines;
+    lines << (targetAvailable
+                  ? KeyboardWindow::tr("Click to put %1 into the key box you used last.").arg(write.name)
+                  : KeyboardWindow::tr("Click a key box first; then a click here puts %1 into it.")
+                        .arg(write.name));
     if (write.iortcwOnly)
-        tip += QStringLiteral("\nOnly iortcw knows %1; the original game says it isn't a valid key.")
-                   .arg(write.name);
-    return tip;
+        lines << KeyboardWindow::tr("Only iortcw knows %1; the original game says it isn't a valid key.")
+                     .arg(write.name);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
 KeyboardWindow::KeyboardWindow() {
-    setUpWindow(this, "keyboardWindow", QStringLiteral("KeyBoard"), MinimiseButton::Yes);
+    setUpWindow(this, "keyboardWindow", tr("KeyBoard"), MinimiseButton::Yes);
     setFixedSize(tw(6030), tw(2010));
     placeOnScreen(this, QPoint(tw(9075), tw(915)));
 
@@ -57,7 +59,7 @@ KeyboardWindow::KeyboardWindow() {
         button->setPalette(face);
         button->setFocusPolicy(Qt::TabFocus);
         button->setGeometry(twRect(key.left, key.top, key.width, key.height));
-        button->setAccessibleName(keyboard::spokenName(key));
+        button->setAccessibleName(keyboard::accessibleName(key));
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (!capWrite(i).name.isEmpty())
                 emit keyClicked(i);
@@ -97,7 +99,8 @@ void KeyboardWindow::showMark(int index, bool marked) {
         palette.setColor(QPalette::ButtonText, Qt::white);
     }
     button->setPalette(palette);
-    button->setAccessibleDescription(marked ? QStringLiteral("bound") : QString());
+    //: Said of a key of the on-screen keyboard that a key box binds.
+    button->setAccessibleDescription(marked ? tr("bound") : QString());
 }
 
 void KeyboardWindow::showMarks() {
@@ -130,13 +133,12 @@ void KeyboardWindow::setKeyMap(const layouts::KeyMap* keys) {
 void KeyboardWindow::showKeyMap() {
     const layouts::KeyMap us;
     for (int i = 0; i < keyboard::kCapCount; ++i) {
-        const QString caption = keyboard::capCaption(i, m_keyMap ? *m_keyMap : us);
-        static_cast<KeyCap*>(m_buttons[i])->setCaption(caption);
-        // A cap whose caption is a letter or symbol of the layout is spoken by it.
-        if (keyboard::placeOfCap(i) >= 0)
-            m_buttons[i]->setAccessibleName(caption == QLatin1String(keyboard::kCaps[i].caption)
-                                                ? QString(keyboard::spokenName(keyboard::kCaps[i]))
-                                                : caption);
+        const keyboard::Cap& key = keyboard::kCaps[i];
+        const QString label = keyboard::layoutLabel(i, m_keyMap ? *m_keyMap : us);
+        static_cast<KeyCap*>(m_buttons[i])
+            ->setCaption(label.isEmpty() ? QString::fromLatin1(key.caption) : label);
+        // A cap that carries a letter or symbol of the layout is spoken by it.
+        m_buttons[i]->setAccessibleName(label.isEmpty() ? keyboard::accessibleName(key) : label);
     }
     setTargetAvailable(m_targetAvailable);
     showMarks();

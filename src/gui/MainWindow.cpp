@@ -9,8 +9,8 @@
 #include "core/hints/BoxHints.h"
 #include "core/hints/GameBindings.h"
 #include "core/hints/KeysFromGame.h"
-#include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/CapTable.h"
+#include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/LayoutCaps.h"
 #include "core/save/Save.h"
 #include "core/save/SaveMessage.h"
@@ -79,8 +79,8 @@ MainWindow::MainWindow(MainWindowModel& model)
     m_tabs = new TabControl(3, tw(295), client);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setGeometry(twRect(360, 120, 6015, 4935));
-    for (const char* caption : commands::kTabCaptions)
-        m_tabs->addTab(QString::fromLatin1(caption));
+    for (int tab = 0; tab < commands::kTabCount; ++tab)
+        m_tabs->addTab(commands::tabCaption(tab));
     m_lastBoxOfTab.fill(-1, commands::kTabCount);
     buildRows();
     connect(m_tabs, &TabControl::currentChanged, this, [this] { emit keyTargetChanged(keyTarget() >= 0); });
@@ -93,7 +93,7 @@ MainWindow::MainWindow(MainWindowModel& model)
             [this, &model] { showNotice(model.clearingNotice()); });
     connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::fillFromGame);
 
-    m_saveButton = new QPushButton(QStringLiteral("Save"), client);
+    m_saveButton = new QPushButton(tr("Save"), client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_saveButton->setGeometry(twRect(2760, 5160, 1215, 375));
     m_saveButton->setAutoDefault(false);
@@ -135,7 +135,7 @@ void MainWindow::buildRows() {
         const int top = tw(kFirstRowTop + (row % kRowsPerColumn) * kRowStep) - pageTop;
         QWidget* page = m_tabs->page(tab);
 
-        auto* label = new QLabel(QString::fromLatin1(commands::kCatalogue[index].caption), page);
+        auto* label = new QLabel(commands::boxCaption(index), page);
         label->setObjectName(QStringLiteral("caption%1").arg(index + 1));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // A caption wider than its column (another language) is widened when the
@@ -166,13 +166,13 @@ void MainWindow::buildRows() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* options = menuBar()->addMenu(tr("Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));
-    QAction* setDir = options->addAction(QStringLiteral("Set RTCW Dir..."));
+    QAction* setDir = options->addAction(tr("Set RTCW Dir..."));
     setDir->setObjectName(QStringLiteral("setGameFolderItem"));
     connect(setDir, &QAction::triggered, this, &MainWindow::chooseGameFolder);
     // Opens and closes the keyboard window; its check mark shows whether it is open.
-    m_showKeyboardItem = options->addAction(QStringLiteral("Show Keyboard"));
+    m_showKeyboardItem = options->addAction(tr("Show Keyboard"));
     m_showKeyboardItem->setObjectName(QStringLiteral("showKeyboardItem"));
     m_showKeyboardItem->setCheckable(true);
     connect(m_showKeyboardItem, &QAction::triggered, this, [this](bool open) {
@@ -182,12 +182,12 @@ void MainWindow::buildMenus() {
             emit keyboardUnwanted();
     });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    QAction* helpItem = help->addAction(QStringLiteral("Help..."));
+    QAction* helpItem = help->addAction(tr("Help..."));
     helpItem->setObjectName(QStringLiteral("helpItem"));
     connect(helpItem, &QAction::triggered, this, &MainWindow::helpRequested);
-    QAction* about = help->addAction(QStringLiteral("About..."));
+    QAction* about = help->addAction(tr("About..."));
     about->setObjectName(QStringLiteral("aboutItem"));
     connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
 }
@@ -202,9 +202,11 @@ void MainWindow::startUp() {
     enableKeys(false);
     m_model.readStoredSettings([this](const MainWindowModel::StoredSettings& stored) { loadKeys(stored); });
     QTimer::singleShot(kSlowFolderNotice, this, [this] {
-        if (!m_keysLoaded)
-            showNotice(QStringLiteral("Your keys are still being read: the folder %1 does not answer yet.")
-                           .arg(m_model.gameFolderShown()));
+        if (m_keysLoaded)
+            return;
+        showNotice(tr("Your keys are still being read: the folder %1 does not answer yet.")
+                       .arg(m_model.gameFolderShown()));
+        m_waitNoticeShown = true;
     });
 }
 
@@ -212,8 +214,9 @@ void MainWindow::loadKeys(const MainWindowModel::StoredSettings& stored) {
     m_keys.useSettingsFile(stored.file);
     // Said once: the boxes then start empty, and the file is left as it is.
     if (!stored.readable.ok())
+        //: %1 is the settings file, %2 why it could not be read ("access was denied").
         showMessage(
-            QStringLiteral("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
+            tr("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
                 .arg(QDir::toNativeSeparators(platform::nativePath(stored.file)), stored.readable.reason));
     // The flag was cleared before the keys were read (they load untranslated).
     for (int box = 0; box < commands::kBoxCount; ++box)
@@ -225,7 +228,7 @@ void MainWindow::loadKeys(const MainWindowModel::StoredSettings& stored) {
         m_gameFillFolder = m_keys.gameFolder().value_or(QString());
     }
     m_keysLoaded = true;
-    if (notice().startsWith(QStringLiteral("Your keys are still being read")))
+    if (m_waitNoticeShown)
         clearNotice();
     fillFromGame();
     showHints();
@@ -257,10 +260,11 @@ void MainWindow::readGameFolder() {
     emit gameFolderWanted();
     hide();
     m_hiddenAtStart = true;
-    showMessage(QStringLiteral("Please Select RTCW Directory"));
+    showMessage(tr("Please Select RTCW Directory"));
 }
 
 void MainWindow::showNotice(const QString& text) {
+    m_waitNoticeShown = false;
     if (m_notice->text() == text)
         return;
     m_notice->setText(text);
@@ -388,10 +392,9 @@ void MainWindow::fillFromGame() {
         if (!found[box].isEmpty())
             m_keys.changeKey(box, found[box], keys::KeySet::Translation::None);
     showHints();
-    showNotice(filled == 1
-                   ? QStringLiteral("1 box was filled from your game's key bindings. Save to keep it.")
-                   : QStringLiteral("%1 boxes were filled from your game's key bindings. Save to keep them.")
-                         .arg(filled));
+    showNotice(filled == 1 ? tr("1 box was filled from your game's key bindings. Save to keep it.")
+                           : tr("%n boxes were filled from your game's key bindings. Save to keep them.",
+                                nullptr, int(filled)));
 }
 
 void MainWindow::nameKey(const QString& name) {
@@ -427,8 +430,7 @@ void MainWindow::save() {
 }
 
 QString MainWindow::noAnswerMessage() const {
-    return QStringLiteral(
-               "The folder %1 does not answer. Talvane writes nothing more there until it is started again.")
+    return tr("The folder %1 does not answer. Talvane writes nothing more there until it is started again.")
         .arg(m_model.gameFolderShown());
 }
 

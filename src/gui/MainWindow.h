@@ -114,7 +114,8 @@ private:
     bool m_hiddenAtStart = false;
     bool m_keysLoaded = false;
     bool m_showingKey = false;
-    QList<int> m_lastBoxOfTab; // the box used last on each tab, or -1
+    bool m_waitNoticeShown = false; // the notice line says the keys are still being read
+    QList<int> m_lastBoxOfTab;      // the box used last on each tab, or -1
 };
 
 } // namespace talvane

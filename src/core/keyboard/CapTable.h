@@ -11,18 +11,22 @@ namespace talvane::keyboard {
 
 // One key of the on-screen keyboard.
 struct Cap {
-    const char* caption;
+    const char* caption;          // its label, as the game names keys (INS, PGUP): never translated
     int left, top, width, height; // twips, in the keyboard window's client area
     double fontPoints;
     const char* name;   // the game's key name that marks it, or nullptr
-    const char* spoken; // its accessible name, for captions that are symbols or empty
+    const char* spoken; // for captions that are symbols, abbreviations or empty: the key's name in
+                        // English, which tells the caps apart and is translated where it is spoken
 };
 
 inline constexpr int kCapCount = 104;
 extern const std::array<Cap, kCapCount> kCaps;
 
-// The cap's accessible name: its spoken name, else its caption.
-QLatin1StringView spokenName(const Cap& cap);
+// The name that tells a cap apart from every other (its spoken name in
+// English, else its caption): what key entry looks caps up by. Never shown.
+QLatin1StringView lookupName(const Cap& cap);
+// The cap's accessible name, in the player's language: its spoken name, else its caption.
+QString accessibleName(const Cap& cap);
 
 // The key a key name marks (exact and case-sensitive), or -1.
 int capOfExactName(const QString& keyName);

@@ -3,7 +3,7 @@
 #include "core/console/KeyWords.h"
 #include "core/keyboard/CapTable.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 namespace talvane::keyboard {
 
@@ -15,12 +15,12 @@ constexpr const char* kShift = "SHIFT";
 constexpr const char* kCtrl = "CTRL";
 constexpr const char* kAlt = "ALT";
 
-// Caps are found by their accessible name, which tells each one apart (the
+// Caps are found by their look-up name, which tells each one apart (the
 // two Shift caps, the top-row and keypad digits), so no key name is spelled
 // a second time here.
 int capIndex(const char* spoken) {
     for (int i = 0; i < kCapCount; ++i)
-        if (spokenName(kCaps[i]) == QLatin1StringView(spoken))
+        if (lookupName(kCaps[i]) == QLatin1StringView(spoken))
             return i;
     return -1;
 }
@@ -52,13 +52,13 @@ constexpr UnnamedCap kUnnamedCaps[] = {
 // Both engines act on these keys before they look at any binding.
 struct SilentCap {
     const char* spoken;
-    const char* subject;
-    console::NeverRuns why;
+    const char* why; // the cap's tooltip
 };
 
 constexpr SilentCap kSilentCaps[] = {
-    {"Escape", "Escape", console::NeverRuns::Escape},
-    {"Backquote", "This key", console::NeverRuns::ConsoleKey},
+    {"Escape", QT_TRANSLATE_NOOP("Keyboard", "Escape opens the game's menu: a binding on it never runs.")},
+    {"Backquote",
+     QT_TRANSLATE_NOOP("Keyboard", "This key opens the game's console: a binding on it never runs.")},
 };
 
 // The name a cap's click writes, with no regard to whether it writes at all.
@@ -67,7 +67,7 @@ CapWrite capName(int key) {
     if (cap.name)
         return {QString::fromLatin1(cap.name), false, {}};
     for (const UnnamedCap& unnamed : kUnnamedCaps)
-        if (spokenName(cap) == QLatin1StringView(unnamed.spoken))
+        if (lookupName(cap) == QLatin1StringView(unnamed.spoken))
             return {QString::fromLatin1(unnamed.name), isIortcwOnly(QString::fromLatin1(unnamed.name)), {}};
     return {};
 }
@@ -134,17 +134,22 @@ bool comesFrom(From from, bool fromKeypad) {
 } // namespace
 
 const std::array<MenuKeyName, 10> kMenuKeyNames = {{
-    {"MOUSE1", "Mouse button 1 (left)"},
-    {"MOUSE2", "Mouse button 2 (right)"},
-    {"MOUSE3", "Mouse button 3 (middle)"},
-    {"MOUSE4", "Mouse button 4 (back)"},
-    {"MOUSE5", "Mouse button 5 (forward)"},
-    {"MWHEELUP", "Mouse wheel up"},
-    {"MWHEELDOWN", "Mouse wheel down"},
-    {kShift, "Shift key"},
-    {kCtrl, "Ctrl key"},
-    {kAlt, "Alt key"},
+    //: An entry of a key box's menu: it writes the game's name for that mouse button or key.
+    {"MOUSE1", QT_TRANSLATE_NOOP("Keyboard", "Mouse button 1 (left)")},
+    {"MOUSE2", QT_TRANSLATE_NOOP("Keyboard", "Mouse button 2 (right)")},
+    {"MOUSE3", QT_TRANSLATE_NOOP("Keyboard", "Mouse button 3 (middle)")},
+    {"MOUSE4", QT_TRANSLATE_NOOP("Keyboard", "Mouse button 4 (back)")},
+    {"MOUSE5", QT_TRANSLATE_NOOP("Keyboard", "Mouse button 5 (forward)")},
+    {"MWHEELUP", QT_TRANSLATE_NOOP("Keyboard", "Mouse wheel up")},
+    {"MWHEELDOWN", QT_TRANSLATE_NOOP("Keyboard", "Mouse wheel down")},
+    {kShift, QT_TRANSLATE_NOOP("Keyboard", "Shift key")},
+    {kCtrl, QT_TRANSLATE_NOOP("Keyboard", "Ctrl key")},
+    {kAlt, QT_TRANSLATE_NOOP("Keyboard", "Alt key")},
 }};
+
+QString menuLabel(const MenuKeyName& key) {
+    return QCoreApplication::translate("Keyboard", key.label);
+}
 
 bool isIortcwOnly(const QString& name) {
     return !console::readWord(name, console::Engine::Original).bindsAKey() &&
@@ -166,11 +171,8 @@ QString pressedKeyName(int qtKey, bool fromKeypad) {
 
 CapWrite capWrite(int key) {
     for (const SilentCap& silent : kSilentCaps)
-        if (spokenName(kCaps[key]) == QLatin1StringView(silent.spoken))
-            return {{},
-                    false,
-                    QStringLiteral("%1 %2: a binding on it never runs.")
-                        .arg(QLatin1String(silent.subject), console::whatItOpens(silent.why))};
+        if (lookupName(kCaps[key]) == QLatin1StringView(silent.spoken))
+            return {{}, false, QCoreApplication::translate("Keyboard", silent.why)};
     return capName(key);
 }
 

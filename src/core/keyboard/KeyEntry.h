@@ -29,9 +29,10 @@ bool isIortcwOnly(const QString& name);
 
 // The names no key press gives, with the labels a box's menu shows for them.
 struct MenuKeyName {
-    const char* name;
-    const char* label;
+    const char* name;  // the game's name, written into the box
+    const char* label; // in English; menuLabel() gives it in the player's language
 };
 extern const std::array<MenuKeyName, 10> kMenuKeyNames;
+QString menuLabel(const MenuKeyName& key);
 
 } // namespace talvane::keyboard

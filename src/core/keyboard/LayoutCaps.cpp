@@ -39,14 +39,13 @@ int placeOfCap(int cap) {
     return -1;
 }
 
-QString capCaption(int cap, const layouts::KeyMap& keys) {
+QString layoutLabel(int cap, const layouts::KeyMap& keys) {
     const int place = placeOfCap(cap);
-    if (place >= 0 && showsLayoutLabels(keys)) {
-        const QString label = layouts::placeLabel(keys.keyboard().layout, place);
-        if (!label.isEmpty())
-            return label;
-    }
-    return QString::fromLatin1(kCaps[cap].caption);
+    if (place < 0 || !showsLayoutLabels(keys))
+        return {};
+    const QString label = layouts::placeLabel(keys.keyboard().layout, place);
+    // A layout that labels the key as a US keyboard does leaves the cap as the table has it.
+    return label == QLatin1String(kCaps[cap].caption) ? QString() : label;
 }
 
 CapWrite capWrite(int cap, const layouts::KeyMap& keys) {

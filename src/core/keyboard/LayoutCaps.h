@@ -15,8 +15,10 @@ namespace talvane::keyboard {
 // The place (layouts::kKeyPlaces) a cap stands for, or -1 for caps outside the main block.
 int placeOfCap(int cap);
 
-// The caption a cap shows.
-QString capCaption(int cap, const layouts::KeyMap& keys);
+// The label the player's layout puts on a cap of the main block, where it is
+// not the cap's own caption; empty where the cap shows its caption from the
+// caps' table (and is spoken by its own name).
+QString layoutLabel(int cap, const layouts::KeyMap& keys);
 // What a click on a cap writes.
 CapWrite capWrite(int cap, const layouts::KeyMap& keys);
 // The cap a box's key name marks, or -1.

@@ -41,13 +41,13 @@ constexpr std::chrono::milliseconds kLinkWait{1000};
 
 // The folder's subfolders, listed on a thread of its own: a folder (or a link
 // in it) on a drive that does not answer holds up that thread, never the window.
-platform::FolderListing listed(const QString& folder, const QString& designPath) {
+// A folder that has not answered in time fails with NoAnswer; the caller says why.
+platform::FolderListing listed(const QString& folder) {
     std::optional<platform::FolderListing> listing = platform::runWithin<platform::FolderListing>(
         platform::kDriveAnswerTimeout, [folder] { return platform::listSubfolders(folder, kLinkWait); });
     if (!listing) {
         platform::FolderListing none;
-        none.opened = platform::FileResult::failure(
-            platform::FileError::NoAnswer, QStringLiteral("the folder %1 does not answer").arg(designPath));
+        none.opened = platform::FileResult::failure(platform::FileError::NoAnswer, QString());
         return none;
     }
     return std::move(*listing);
@@ -71,7 +71,7 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
         Q_UNUSED(opened); // an unreadable folder simply does not open
     });
     m_path = QDir::cleanPath(QDir::currentPath());
-    const platform::FolderListing listing = listed(m_path, m_path);
+    const platform::FolderListing listing = listed(m_path);
     rebuild(listing.subfolders); // a current folder that cannot be listed shows only its path
 }
 
@@ -82,13 +82,26 @@ QString FolderList::path() const {
 platform::FileResult FolderList::setPath(const QString& designPath) {
     const QString cleaned =
         QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(platform::nativePath(designPath)));
-    platform::FolderListing listing = listed(cleaned, designPath);
+    platform::FolderListing listing = listed(cleaned);
     if (!listing.opened.ok()) {
-        // The listing speaks of the folder as the program names it.
-        if (listing.opened.error == platform::FileError::PathNotFound)
-            listing.opened.reason = QStringLiteral("the folder %1 does not exist").arg(designPath);
-        else if (listing.opened.error == platform::FileError::AccessDenied)
-            listing.opened.reason = QStringLiteral("the folder %1 cannot be read").arg(designPath);
+        // The listing speaks of the folder as the program names it, in a
+        // reason that stands inside a sentence on what could not be opened.
+        switch (listing.opened.error) {
+        case platform::FileError::NoAnswer:
+            //: Why a folder cannot be opened, inside a sentence; %1 is the folder.
+            listing.opened.reason = tr("the folder %1 does not answer").arg(designPath);
+            break;
+        case platform::FileError::PathNotFound:
+            //: Why a folder cannot be opened, inside a sentence; %1 is the folder.
+            listing.opened.reason = tr("the folder %1 does not exist").arg(designPath);
+            break;
+        case platform::FileError::AccessDenied:
+            //: Why a folder cannot be opened, inside a sentence; %1 is the folder.
+            listing.opened.reason = tr("the folder %1 cannot be read").arg(designPath);
+            break;
+        default:
+            break;
+        }
         return listing.opened;
     }
     if (cleaned != m_path || m_toBeCreated) {
@@ -139,7 +152,7 @@ void FolderList::rebuild(const QStringList& children) {
             QFont italic = item->font();
             italic.setItalic(true);
             item->setFont(italic);
-            item->setToolTip(QStringLiteral("Not there yet: Save creates it."));
+            item->setToolTip(tr("Not there yet: Save creates it."));
         }
     }
     QListWidgetItem* open = item(count() - 1);

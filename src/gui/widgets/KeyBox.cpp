@@ -230,7 +230,8 @@ void KeyBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QString KeyBox::suggestionText() const {
-    return m_suggestion.isEmpty() ? QString() : QStringLiteral("Use %1").arg(m_suggestion);
+    //: The fix a key box offers in its menu; %1 is the game's name for the key it writes.
+    return m_suggestion.isEmpty() ? QString() : tr("Use %1").arg(m_suggestion);
 }
 
 void KeyBox::useSuggestion() {
@@ -243,16 +244,16 @@ void KeyBox::useSuggestion() {
 // The names no key press gives, each action named for the name it writes.
 void KeyBox::addKeyNameMenu(QMenu* menu) {
     menu->addSeparator();
-    QMenu* names = menu->addMenu(QStringLiteral("Mouse and modifier keys"));
+    QMenu* names = menu->addMenu(tr("Mouse and modifier keys"));
     names->setObjectName(QStringLiteral("keyNameMenu"));
     for (const keyboard::MenuKeyName& key : keyboard::kMenuKeyNames) {
         const QString name = QString::fromLatin1(key.name);
-        QAction* action = names->addAction(QString::fromLatin1(key.label));
+        QAction* action = names->addAction(keyboard::menuLabel(key));
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, name] { enterKeyName(name); });
     }
     names->addSeparator();
-    QAction* clear = names->addAction(QStringLiteral("Clear"));
+    QAction* clear = names->addAction(tr("Clear"));
     clear->setObjectName(QStringLiteral("clearItem"));
     clear->setEnabled(!text().isEmpty());
     connect(clear, &QAction::triggered, this, [this] {

@@ -37,11 +37,11 @@ public:
     // What the box's hints say (hints::hintText) becomes its tooltip and its
     // accessible description; a problem box wears a dashed frame and a "!"
     // badge. A suggested key name is offered first in the box's menu and as
-    // an accessible action, both named suggestionText().
+    // an accessible action, both shown as suggestionText().
     void setHints(const QString& text, bool problem, const QString& suggestion = {});
     bool showsProblem() const { return m_problem; }
     const QString& suggestion() const { return m_suggestion; }
-    // "Use kp_end", or an empty text without a suggestion.
+    // "Use kp_end" in the player's language, or an empty text without a suggestion.
     QString suggestionText() const;
     // Writes the suggested name as a pressed key writes it: one undo step, no
     // keypad translation. Nothing without a suggestion.

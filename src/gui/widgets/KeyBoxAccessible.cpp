@@ -53,23 +53,30 @@ public:
         return state;
     }
 
-    // The fix, after the widget's own actions.
+    // The fix, after the widget's own actions. As with Qt's own actions, its
+    // name stays the same in every language ("Use kp_end"); screen readers
+    // show the localized name, the text of the box's menu entry.
+    QString fixAction() const {
+        const QString& suggestion = box()->suggestion();
+        return suggestion.isEmpty() ? QString() : QStringLiteral("Use %1").arg(suggestion);
+    }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (const QString fix = box()->suggestionText(); !fix.isEmpty())
+        if (const QString fix = fixAction(); !fix.isEmpty())
             names << fix;
         return names;
     }
+    bool isFix(const QString& name) const { return !name.isEmpty() && name == fixAction(); }
     QString localizedActionName(const QString& name) const override {
-        return name == box()->suggestionText() ? name : QAccessibleWidget::localizedActionName(name);
+        return isFix(name) ? box()->suggestionText() : QAccessibleWidget::localizedActionName(name);
     }
     QString localizedActionDescription(const QString& name) const override {
-        if (name == box()->suggestionText() && !name.isEmpty())
-            return QStringLiteral("Writes %1 in the box").arg(box()->suggestion());
-        return QAccessibleWidget::localizedActionDescription(name);
+        //: What the fix offered for a key box does; %1 is the game's name for the key.
+        return isFix(name) ? KeyBox::tr("Writes %1 in the box").arg(box()->suggestion())
+                           : QAccessibleWidget::localizedActionDescription(name);
     }
     void doAction(const QString& name) override {
-        if (!name.isEmpty() && name == box()->suggestionText())
+        if (isFix(name))
             box()->useSuggestion();
         else
             QAccessibleWidget::doAction(name);

@@ -19,7 +19,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(QString::fromLatin1(kWebAddress),
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text());
-    setAccessibleDescription(QStringLiteral("link"));
+    //: What a screen reader says the web address is.
+    setAccessibleDescription(tr("link"));
     connect(this, &LinkLabel::clicked, this, [] { openWebAddress(QString::fromLatin1(kWebAddress)); });
 }
 

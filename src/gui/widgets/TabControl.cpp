@@ -95,7 +95,7 @@ void TabButton::setProblemMark(bool on) {
 }
 
 QString TabButton::problemDescription() {
-    return QStringLiteral("A box on this tab will not work as meant in the game.");
+    return tr("A box on this tab will not work as meant in the game.");
 }
 
 void TabButton::paintEvent(QPaintEvent*) {
@@ -132,7 +132,7 @@ TabControl::TabControl(int tabsPerRow, int rowHeight, QWidget* parent)
     : QWidget(parent), m_tabsPerRow(tabsPerRow), m_rowHeight(rowHeight) {
     installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Tabs"));
+    setAccessibleName(tr("Tabs"));
     const auto cycle = [this](int step) {
         if (count() > 0)
             setCurrentIndex((m_current + step + count()) % count());
