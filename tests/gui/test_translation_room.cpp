@@ -51,7 +51,11 @@ public:
     static QString wrapped(const QString& text) {
         return QStringLiteral("«") + text + QString(text.size() / 3, QLatin1Char('~')) + QStringLiteral("»");
     }
+    // Or a text no language changes: the program's name, with its version, and its web address.
     static bool isWrapped(QString text) {
+        if (text == QLatin1String(kProgramName) || text == QLatin1String(kProgramName) + QLatin1Char(' ') + QLatin1String(kVersionText) ||
+            text == QLatin1String(kWebAddress))
+            return true;
         text.remove(QLatin1Char('&')); // a mnemonic's mark
         return text.startsWith(QStringLiteral("«")) && text.endsWith(QStringLiteral("»"));
     }
