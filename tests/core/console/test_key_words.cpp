@@ -314,6 +314,28 @@ TEST(KeyWords, SuggestionsAreValidNamesSpelledAsTheKeyboardMarks) {
     }
 }
 
+// Each suggestion's hint is one sentence of its own: it names the word tried
+// and the key's name, and says "in iortcw only" exactly where the original lacks the name.
+TEST(KeyWords, EachSuggestionSaysWhereItsNameWorks) {
+    for (const char* tried :
+         {"Esc",  "Tilde",   "Return",   "Insert",    "Delete",      "PageUp",     "PageDown", "Up",   "Down",
+          "Left", "Right",   "WheelUp",  "WheelDown", "Spacebar",    "Control",    "LShift",   "LAlt", "Caps",
+          "Bksp", "NumLock", "NumEnter", "Win",       "PrintScreen", "ScrollLock", "Numpad-"}) {
+        const std::optional<console::Suggestion> suggestion = console::suggestionFor(tried);
+        ASSERT_TRUE(suggestion) << tried;
+        const QString sentence = suggestion->sentence(tried, suggestion->keyName);
+        EXPECT_TRUE(sentence.startsWith(QStringLiteral("The game has no key named \"%1\"").arg(tried)))
+            << sentence;
+        EXPECT_EQ(sentence.endsWith(", in iortcw only."), suggestion->iortcwOnly) << sentence;
+        if (suggestion->keyName.isEmpty())
+            EXPECT_TRUE(sentence.contains(" cannot be bound: it opens the game's ")) << sentence;
+        else
+            EXPECT_TRUE(
+                sentence.contains(" is " + suggestion->keyName + (suggestion->iortcwOnly ? "," : ".")))
+                << sentence;
+    }
+}
+
 // The module's name tables against the fixture, both ways: a slip of one
 // character in either fails here.
 TEST(KeyWords, NameTablesMatchTheReference) {
@@ -425,10 +447,14 @@ TEST(BoxHints, LinesForEachKindOfText) {
     for (const auto& [text, fix] : fixes)
         EXPECT_EQ(hints::boxHints({QString::fromLatin1(text)}).first().suggestion, QLatin1String(fix))
             << text;
-    // Save's own reason, whatever it is.
-    for (const QString& refused : {QStringLiteral("a;b"), QStringLiteral("\u00e9t\u00e9")})
-        EXPECT_EQ(linesOf(refused), QStringList{QStringLiteral("The key name \"%1\" %2; Save will refuse it.")
-                                                    .arg(refused, *console::keyNameProblem(refused))});
+    // Save's own reason.
+    EXPECT_EQ(linesOf("a;b"),
+              QStringList{"The key name \"a;b\" contains \";\", which the game reads as the end of "
+                          "a command; Save will refuse it."});
+    EXPECT_EQ(
+        linesOf(QStringLiteral("\u00e9t\u00e9")),
+        QStringList{QStringLiteral("The key name \"\u00e9t\u00e9\" contains \"\u00e9\", which the game reads "
+                                   "as a blank; Save will refuse it.")});
 }
 
 TEST(BoxHints, DuplicatesPerEngine) {
