@@ -281,29 +281,16 @@ QString shareSentence(int box, const Share& share, const QStringList& shown, std
                                                  "\"%1\" is the same key as \"%2\" on %3; this box wins."))
                 .arg(name, shown[share.others.first()], boxPlace(share.others.first()));
     } else {
-        // Other names for the key on several boxes: a sentence of its own in each engine.
+        // Other names for the key on several boxes, a sentence of its own in each engine. Only the box
+        // the game keeps names several others: a box that loses names the one box that wins.
         const QString places = placesText(share.others);
         if (!engine)
-            return (loses
-                        ? QCoreApplication::translate("Hints",
-                                                      "The same key is also on %1; the game keeps the "
-                                                      "later box, so this one binds nothing.")
-                        : QCoreApplication::translate("Hints", "The same key is also on %1; this box wins."))
-                .arg(places);
+            return QCoreApplication::translate("Hints", "The same key is also on %1; this box wins.").arg(places);
         if (*engine == Engine::Original)
-            return (loses ? QCoreApplication::translate(
-                                "Hints",
-                                "In the original game (1.4) the same key is also on %1; the game keeps "
-                                "the later box, so this one binds nothing.")
-                          : QCoreApplication::translate(
-                                "Hints",
-                                "In the original game (1.4) the same key is also on %1; this box wins."))
+            return QCoreApplication::translate(
+                       "Hints", "In the original game (1.4) the same key is also on %1; this box wins.")
                 .arg(places);
-        return (loses ? QCoreApplication::translate("Hints",
-                                                    "In iortcw the same key is also on %1; the game keeps "
-                                                    "the later box, so this one binds nothing.")
-                      : QCoreApplication::translate("Hints",
-                                                    "In iortcw the same key is also on %1; this box wins."))
+        return QCoreApplication::translate("Hints", "In iortcw the same key is also on %1; this box wins.")
             .arg(places);
     }
     return engine ? inEngine(*engine, sentence) : sentence;
