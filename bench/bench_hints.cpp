@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     // and the English original: every single letter gets its layout hint.
     layouts::FolderKeyboard german;
     german.layout = layouts::usLayout();
-    german.layout.name = QStringLiteral("German");
+    german.layout.id = QStringLiteral("German");
     std::swap(german.layout.keys[layouts::placeOfXkbName("AD06")],
               german.layout.keys[layouts::placeOfXkbName("AB01")]);
     german.layout.keys[layouts::placeOfXkbName("AD11")] = {U'\u00fc', false, U'\u00dc'};

@@ -72,7 +72,7 @@ layouts::PlayerLayout layoutFromXkb(xkb_keymap* keymap, xkb_layout_index_t layou
         result.keys[place] = keyAt(keymap, shifted.get(), key, layout);
     }
     if (const char* name = xkb_keymap_layout_get_name(keymap, layout))
-        result.name = QString::fromUtf8(name);
+        result.id = QString::fromUtf8(name);
     return result;
 }
 

@@ -77,7 +77,7 @@ public:
         layouts::PlayerLayout result;
         for (int place = 0; place < layouts::kPlaceCount; ++place)
             result.keys[place] = keyAt(layout, layouts::kKeyPlaces[place].code);
-        result.name = languageName(layout);
+        result.id = languageName(layout);
         return result;
     }
 

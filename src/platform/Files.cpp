@@ -3,10 +3,13 @@
 #include "FileOpening.h"
 #include "WriteGate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <limits>
 
 namespace talvane::platform {
 
@@ -19,7 +22,7 @@ namespace {
 QString plainReason(const QFileDevice& file) {
     QString reason = file.errorString();
     if (reason.isEmpty())
-        reason = QStringLiteral("unknown error");
+        reason = QCoreApplication::translate("Platform", "unknown error");
     return reason;
 }
 
@@ -28,10 +31,20 @@ FileResult asReadFailure(FileResult result) {
     return result;
 }
 
+QString tooLarge(qint64 size) {
+    // A count for the plural forms is an int; a file of more than 2 GiB is said in a text of its own.
+    if (size <= std::numeric_limits<int>::max())
+        return QCoreApplication::translate("Platform", "the file is too large (%n bytes)", nullptr,
+                                           int(size));
+    //: %1 is a number of bytes above two thousand million.
+    return QCoreApplication::translate("Platform", "the file is too large (%1 bytes)").arg(size);
+}
+
 // Work on a folder that was given up (it did not answer in time) changes no
 // file any more, whenever its drive answers again.
 FileResult givenUp() {
-    return FileResult::failure(FileError::WriteFailed, QStringLiteral("the folder did not answer in time"));
+    return FileResult::failure(FileError::WriteFailed,
+                               QCoreApplication::translate("Platform", "the folder did not answer in time"));
 }
 
 } // namespace
@@ -97,14 +110,14 @@ FileResult readFile(const QString& designPath, qint64 maxBytes, QByteArray* byte
         return {};
     // The size of the open file, so that one swapped in after a look cannot pass.
     if (file.size() > maxBytes)
-        return FileResult::readFailure(FileError::TooLarge,
-                                       QStringLiteral("the file is too large (%1 bytes)").arg(file.size()));
+        return FileResult::readFailure(FileError::TooLarge, tooLarge(file.size()));
     *bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return FileResult::readFailure(FileError::AccessDenied, plainReason(file));
     if (bytes->size() > maxBytes) {
         bytes->clear();
-        return FileResult::readFailure(FileError::TooLarge, QStringLiteral("the file is too large"));
+        return FileResult::readFailure(FileError::TooLarge,
+                                       QCoreApplication::translate("Platform", "the file is too large"));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "Threads.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -41,13 +42,15 @@ FolderListing listSubfolders(const QString& folder, std::chrono::milliseconds li
     FolderListing listing;
     const QFileInfo info(folder);
     if (!info.exists() || !info.isDir()) {
-        listing.opened = FileResult::failure(FileError::PathNotFound,
-                                             QStringLiteral("the folder %1 does not exist").arg(folder));
+        listing.opened = FileResult::failure(
+            FileError::PathNotFound,
+            QCoreApplication::translate("Platform", "the folder %1 does not exist").arg(folder));
         return listing;
     }
     if (!info.isReadable() || !QDir(folder).isReadable()) {
-        listing.opened = FileResult::failure(FileError::AccessDenied,
-                                             QStringLiteral("the folder %1 cannot be read").arg(folder));
+        listing.opened = FileResult::failure(
+            FileError::AccessDenied,
+            QCoreApplication::translate("Platform", "the folder %1 cannot be read").arg(folder));
         return listing;
     }
     // Every entry but the hidden ones: the listing tells folders and links

@@ -2,6 +2,8 @@
 
 #include "ProfileText.h"
 
+#include <QCoreApplication>
+
 namespace talvane::platform {
 
 namespace {
@@ -41,9 +43,11 @@ FileResult writeProfileStrings(const QList<ProfileEntry>& entries, const QString
     for (const ProfileEntry& e : entries) {
         const QByteArray s = e.section.toLocal8Bit(), k = e.key.toLocal8Bit(), v = e.value.toLocal8Bit();
         if (!ProfileText::isWritable(s, k, v))
-            return FileResult::failure(
-                FileError::WriteFailed,
-                QStringLiteral("the entry \"%1\" cannot be stored in a settings file").arg(e.key));
+            return FileResult::failure(FileError::WriteFailed,
+                                       //: %1 is the name of a settings entry.
+                                       QCoreApplication::translate(
+                                           "Platform", "the entry \"%1\" cannot be stored in a settings file")
+                                           .arg(e.key));
         encoded << s << k << v;
     }
     QByteArray bytes;

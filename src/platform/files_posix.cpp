@@ -3,6 +3,7 @@
 // and what the handle is, not what a look beforehand saw, decides.
 #include "FileOpening.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,18 +30,6 @@ QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString kindOf(mode_t mode) {
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("a special file");
-}
-
 QString linkTarget(const QString& path) {
     return QDir::toNativeSeparators(QFile::symLinkTarget(path));
 }
@@ -52,22 +41,51 @@ FileResult refused(const QString& why) {
 // What stands at the name itself, when it is no ordinary file.
 FileResult notOrdinary(mode_t mode) {
     if (S_ISDIR(mode))
-        return refused(QStringLiteral("a folder of that name is in the way"));
-    return refused(QStringLiteral("it is %1, not an ordinary file").arg(kindOf(mode)));
+        return refused(QCoreApplication::translate("Platform", "a folder of that name is in the way"));
+    if (S_ISFIFO(mode))
+        return refused(QCoreApplication::translate("Platform", "it is a pipe (FIFO), not an ordinary file"));
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return refused(QCoreApplication::translate("Platform", "it is a device, not an ordinary file"));
+    if (S_ISSOCK(mode))
+        return refused(QCoreApplication::translate("Platform", "it is a socket, not an ordinary file"));
+    return refused(QCoreApplication::translate("Platform", "it is a special file, not an ordinary file"));
 }
 
 // What a link at path leads to, when it is no ordinary file.
 FileResult badLink(const QString& path, int error, mode_t mode = 0) {
     if (error == ENOENT || error == ENOTDIR)
-        return refused(QStringLiteral("it is a link to %1, which does not exist").arg(linkTarget(path)));
+        //: %1 is where the link leads.
+        return refused(QCoreApplication::translate("Platform", "it is a link to %1, which does not exist")
+                           .arg(linkTarget(path)));
     if (error == ELOOP)
-        return refused(QStringLiteral("it is a link that leads round in a loop"));
+        return refused(QCoreApplication::translate("Platform", "it is a link that leads round in a loop"));
     if (error != 0)
         return refused(systemReason(error));
+    const QString target = linkTarget(path);
+    //: %1 is where the link leads.
     if (S_ISDIR(mode))
-        return refused(QStringLiteral("it is a link to %1, which is a folder").arg(linkTarget(path)));
-    return refused(QStringLiteral("it is a link to %1, which is %2, not an ordinary file")
-                       .arg(linkTarget(path), kindOf(mode)));
+        return refused(
+            QCoreApplication::translate("Platform", "it is a link to %1, which is a folder").arg(target));
+    //: %1 is where the link leads.
+    if (S_ISFIFO(mode))
+        return refused(QCoreApplication::translate("Platform",
+                                                   "it is a link to %1, which is a pipe (FIFO), not "
+                                                   "an ordinary file")
+                           .arg(target));
+    //: %1 is where the link leads.
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return refused(QCoreApplication::translate(
+                           "Platform", "it is a link to %1, which is a device, not an ordinary file")
+                           .arg(target));
+    //: %1 is where the link leads.
+    if (S_ISSOCK(mode))
+        return refused(QCoreApplication::translate(
+                           "Platform", "it is a link to %1, which is a socket, not an ordinary file")
+                           .arg(target));
+    //: %1 is where the link leads.
+    return refused(QCoreApplication::translate(
+                       "Platform", "it is a link to %1, which is a special file, not an ordinary file")
+                       .arg(target));
 }
 
 bool isLink(const QString& path) {
@@ -83,12 +101,13 @@ FileResult openFailure(const QString& path, int error, bool throughLink) {
     if (error == ENXIO || error == ENODEV || error == EISDIR) {
         if (seen)
             return throughLink ? badLink(path, 0, st.st_mode) : notOrdinary(st.st_mode);
-        return refused(QStringLiteral("it is not an ordinary file"));
+        return refused(QCoreApplication::translate("Platform", "it is not an ordinary file"));
     }
     if (throughLink && (error == ENOENT || error == ENOTDIR || error == ELOOP))
         return badLink(path, error);
     if (error == ELOOP)
-        return refused(QStringLiteral("its folders are links that lead round in a loop"));
+        return refused(
+            QCoreApplication::translate("Platform", "its folders are links that lead round in a loop"));
     return refused(systemReason(error));
 }
 
@@ -110,7 +129,7 @@ FileResult adopt(int fd, const QString& path, bool throughLink, QIODevice::OpenM
     // read-only attribute is: honoured even for an administrator (root).
     if (needsWrite && !(st.st_mode & S_IWUSR)) {
         ::close(fd);
-        return refused(QStringLiteral("the file is read-only"));
+        return refused(QCoreApplication::translate("Platform", "the file is read-only"));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
@@ -125,7 +144,7 @@ FileResult adopt(int fd, const QString& path, bool throughLink, QIODevice::OpenM
 
 FileResult folderMissing(const QString& path) {
     return FileResult::failure(FileError::PathNotFound,
-                               QStringLiteral("the folder %1 does not exist")
+                               QCoreApplication::translate("Platform", "the folder %1 does not exist")
                                    .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
 }
 
@@ -180,7 +199,7 @@ FileResult openToAppend(const QString& path, QFile& file) {
             return folderMissing(path);
         return openFailure(path, error, false);
     }
-    return refused(QStringLiteral("it kept changing while Talvane opened it"));
+    return refused(QCoreApplication::translate("Platform", "it kept changing while Talvane opened it"));
 }
 
 FileResult replacementTarget(const QString& path, QString* target) {
@@ -201,7 +220,7 @@ FileResult replacementTarget(const QString& path, QString* target) {
     if (!S_ISREG(st.st_mode))
         return link ? badLink(path, 0, st.st_mode) : notOrdinary(st.st_mode);
     if (!(st.st_mode & S_IWUSR))
-        return refused(QStringLiteral("the file is read-only"));
+        return refused(QCoreApplication::translate("Platform", "the file is read-only"));
     if (link) {
         // The link stays; its file is replaced in its own folder.
         *target = QFileInfo(path).canonicalFilePath();

@@ -3,6 +3,7 @@
 // what it is (GetFileType, GetFileInformationByHandle) before it is used.
 #include "FileOpening.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,14 +29,18 @@ FileResult judgeName(const QString& path) {
     if (info.isSymbolicLink() || info.isJunction()) {
         const QFileInfo target(info.canonicalFilePath());
         if (info.canonicalFilePath().isEmpty() || !target.exists())
-            return refused(QStringLiteral("it is a link to %1, which does not exist").arg(linkTarget(path)));
+            //: %1 is where the link leads.
+            return refused(QCoreApplication::translate("Platform", "it is a link to %1, which does not exist")
+                               .arg(linkTarget(path)));
         if (!target.isFile())
+            //: %1 is where the link leads.
             return refused(
-                QStringLiteral("it is a link to %1, which is not an ordinary file").arg(linkTarget(path)));
+                QCoreApplication::translate("Platform", "it is a link to %1, which is not an ordinary file")
+                    .arg(linkTarget(path)));
         return {};
     }
     if (info.isDir())
-        return refused(QStringLiteral("a folder of that name is in the way"));
+        return refused(QCoreApplication::translate("Platform", "a folder of that name is in the way"));
     return {};
 }
 
@@ -46,14 +51,14 @@ FileResult judgeHandle(QFile& file) {
     if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK ||
         !GetFileInformationByHandle(handle, &about) || (about.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         file.close();
-        return refused(QStringLiteral("it is not an ordinary file"));
+        return refused(QCoreApplication::translate("Platform", "it is not an ordinary file"));
     }
     return {};
 }
 
 FileResult folderMissing(const QString& path) {
     return FileResult::failure(FileError::PathNotFound,
-                               QStringLiteral("the folder %1 does not exist")
+                               QCoreApplication::translate("Platform", "the folder %1 does not exist")
                                    .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
 }
 
@@ -92,7 +97,7 @@ FileResult openToAppend(const QString& path, QFile& file) {
     if (FileResult judged = judgeName(path); !judged.ok())
         return judged;
     if (readOnly(path))
-        return refused(QStringLiteral("the file is read-only"));
+        return refused(QCoreApplication::translate("Platform", "the file is read-only"));
     file.setFileName(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return refused(file.errorString());
@@ -106,7 +111,7 @@ FileResult replacementTarget(const QString& path, QString* target) {
     if (FileResult judged = judgeName(path); !judged.ok())
         return judged;
     if (readOnly(path))
-        return refused(QStringLiteral("the file is read-only"));
+        return refused(QCoreApplication::translate("Platform", "the file is read-only"));
     if (QFileInfo(path).isSymbolicLink())
         *target = QFileInfo(path).canonicalFilePath();
     return {};

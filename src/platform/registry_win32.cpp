@@ -2,6 +2,8 @@
 #include "Registry.h"
 #include "RegistryAccess.h"
 
+#include <QCoreApplication>
+
 #include <windows.h>
 
 namespace talvane::platform {
@@ -62,7 +64,10 @@ long regDeleteTree(RegKey root, const QByteArray& subKey) {
 }
 
 QString registryLocation(RegKey root, const QByteArray& subKey) {
-    return QStringLiteral("the registry key ") + QString::fromLatin1(rootKeyName(root) + '\\' + subKey);
+    //: %1 is a registry key's path, from HKEY_LOCAL_MACHINE down; this stands where a file's name could,
+    //: as in "%1 cannot be written".
+    return QCoreApplication::translate("Platform", "the registry key %1")
+        .arg(QString::fromLatin1(rootKeyName(root) + '\\' + subKey));
 }
 
 } // namespace talvane::platform

@@ -83,7 +83,7 @@ protected:
     void switchToUs() {
         m_layout.reset();
         layouts::PlayerLayout us = layouts::usLayout();
-        us.name = QStringLiteral("English (US)");
+        us.id = QStringLiteral("English (US)");
         m_layout.emplace(us);
         QCoreApplication::processEvents();
     }

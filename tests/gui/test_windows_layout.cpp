@@ -19,7 +19,7 @@ TEST(WindowsLayoutTest, TheThreadsLayoutIsReadAndNamed) {
     const layouts::PlayerLayout& layout = keyboard.layout();
     // Wine takes the thread's layout from the user's locale: US English where none is set.
     if (LOWORD(reinterpret_cast<quintptr>(GetKeyboardLayout(0))) == 0x0409)
-        EXPECT_EQ(layout.name, QStringLiteral("English"));
+        EXPECT_EQ(layout.id, QStringLiteral("English"));
     else
         EXPECT_TRUE(layout.isKnown());
     // Every place but the ISO key types what the US table says, with Shift and without.

@@ -99,7 +99,7 @@ TEST_F(XkbLayoutTest, LayoutsAreNamedAsTheSystemNamesThem) {
     } cases[] = {{"us", 0, "English (US)"}, {"de", 0, "German"},          {"fr", 0, "French"},
                  {"ru", 0, "Russian"},      {"us,ru", 0, "English (US)"}, {"us,ru", 1, "Russian"}};
     for (const auto& c : cases)
-        EXPECT_EQ(compiled(c.layout, c.group).name, QString::fromUtf8(c.name))
+        EXPECT_EQ(compiled(c.layout, c.group).id, QString::fromUtf8(c.name))
             << c.layout << " group " << c.group;
 }
 
@@ -137,7 +137,7 @@ TEST(XkbLayout, theKeymapFilesTypeWhatTheEnginesTableAssumes) {
     ASSERT_EQ(fixture.layouts.size(), 3);
     for (auto it = fixture.layouts.cbegin(); it != fixture.layouts.cend(); ++it) {
         const layouts::PlayerLayout xkb = compiled(it.key().toLatin1().constData(), 0);
-        EXPECT_EQ(xkb.name, it.value().name);
+        EXPECT_EQ(xkb.id, it.value().id);
         for (int place = 0; place < layouts::kPlaceCount; ++place)
             EXPECT_EQ(xkb.keys[place], it.value().keys[place])
                 << it.key().toStdString() << " " << kKeyPlaces[place].xkbName;

@@ -36,7 +36,7 @@ inline LayoutFixture readLayoutFixture() {
         const QStringList cells = line.split(QLatin1Char('\t'));
         if (cells[0] == QLatin1String("layout")) {
             layouts::PlayerLayout layout;
-            layout.name = cells[2];
+            layout.id = cells[2];
             for (int place = 0; place < layouts::kPlaceCount && place + 3 < cells.size(); ++place) {
                 QString typed = cells[place + 3];
                 layouts::LayoutKey& key = layout.keys[place];

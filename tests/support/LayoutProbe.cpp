@@ -38,7 +38,7 @@ QString describe(const layouts::PlayerLayout& layout) {
                 QString::fromUcs4(&key.character, key.character ? 1 : 0) +
                 (key.dead ? QStringLiteral("*") : QString());
     }
-    return line + QStringLiteral(" name=") + layout.name;
+    return line + QStringLiteral(" name=") + layout.id;
 }
 
 class PlaceWatch : public QObject {

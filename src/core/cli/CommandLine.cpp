@@ -2,12 +2,18 @@
 
 #include "talvane/version.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string_view>
 
 namespace talvane::cli {
 
 namespace {
+// What the player types to start the program, and the bind script the help names.
+constexpr char kCommandName[] = "talvane";
+constexpr char kScriptFile[] = "Kestrune.cfg";
+
 // Qt's own options that take the next argument as their value: that value is
 // never one of ours, even when it reads "--help".
 constexpr std::array kQtOptionsWithValue = {
@@ -86,7 +92,10 @@ Request readCommandLine(int argc, const char* const* argv, QByteArray* unknown) 
 }
 
 QByteArray unknownOptionText(const QByteArray& option) {
-    return "talvane: unknown option " + option + "\n\n" + helpText();
+    //: %1 is the program's name, %2 the option typed.
+    const QString first = QCoreApplication::translate("CommandLine", "%1: unknown option %2")
+                              .arg(QLatin1String(kCommandName), QString::fromLocal8Bit(option));
+    return first.toUtf8() + "\n\n" + helpText();
 }
 
 QByteArray versionText() {
@@ -94,15 +103,29 @@ QByteArray versionText() {
 }
 
 QByteArray helpText() {
-    return QByteArray("Usage: talvane [options]\n"
-                      "Puts RTCW's voice-chat commands on keys: type a key beside a command and press Save,\n"
-                      "and the game's bind script Kestrune.cfg is written into the game's main folder.\n"
-                      "\n"
-                      "Options:\n"
-                      "  -h, --help     Show this help and exit.\n"
-                      "  -v, --version  Show the version and exit.\n"
-                      "\n"
-                      "Qt's own options, such as -platform and -style, are accepted too.\n");
+    // An option's line: its names, the same in every language, then what it does.
+    const auto option = [](const char* names, const QString& does) {
+        return QStringLiteral("  %1").arg(QLatin1String(names), -15) + does + QLatin1Char('\n');
+    };
+    const QString text =
+        //: %1 is the program's name, which the player types.
+        QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QLatin1String(kCommandName)) +
+        QLatin1Char('\n') +
+        //: Two lines of at most 90 characters. %1 is the bind script's file name.
+        QCoreApplication::translate(
+            "CommandLine", "Puts RTCW's voice-chat commands on keys: type a key beside a command and "
+                           "press Save,\nand the game's bind script %1 is written into the game's main "
+                           "folder.")
+            .arg(QLatin1String(kScriptFile)) +
+        QStringLiteral("\n\n") + QCoreApplication::translate("CommandLine", "Options:") + QLatin1Char('\n') +
+        option("-h, --help", QCoreApplication::translate("CommandLine", "Show this help and exit.")) +
+        option("-v, --version", QCoreApplication::translate("CommandLine", "Show the version and exit.")) +
+        QLatin1Char('\n') +
+        //: %1 and %2 are two of Qt's options, as the player types them.
+        QCoreApplication::translate("CommandLine", "Qt's own options, such as %1 and %2, are accepted too.")
+            .arg(QStringLiteral("-platform"), QStringLiteral("-style")) +
+        QLatin1Char('\n');
+    return text.toUtf8();
 }
 
 } // namespace talvane::cli

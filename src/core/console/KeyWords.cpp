@@ -2,6 +2,7 @@
 
 #include "core/console/ConsoleText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <string>
@@ -296,9 +297,11 @@ QString engineName(Engine engine) {
 QString whatItOpens(NeverRuns why) {
     switch (why) {
     case NeverRuns::Escape:
-        return QStringLiteral("opens the game's menu");
+        //: What Escape does first, as in "Esc = can not be bound (it opens the game's menu)".
+        return QCoreApplication::translate("Console", "opens the game's menu");
     case NeverRuns::ConsoleKey:
-        return QStringLiteral("opens the game's console");
+        //: What the console key does first.
+        return QCoreApplication::translate("Console", "opens the game's console");
     default:
         return {};
     }
@@ -337,7 +340,7 @@ Verdict judge(const QString& boxText) {
     Verdict verdict;
     if (boxText.isEmpty())
         return verdict;
-    if (std::optional<QString> problem = keyNameProblem(boxText)) {
+    if (std::optional<KeyNameProblem> problem = keyNameProblem(boxText)) {
         verdict.kind = Verdict::Kind::Refused;
         verdict.refusal = std::move(*problem);
         return verdict;

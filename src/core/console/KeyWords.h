@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/console/ConsoleText.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,7 +17,9 @@ namespace talvane::console {
 enum class Engine { Original, Iortcw };
 inline constexpr std::array<Engine, 2> kEngines = {Engine::Original, Engine::Iortcw};
 
-// The engine as players know it: "the original game (1.4)", "iortcw".
+// The engine as players know it, in English: "the original game (1.4)",
+// "iortcw". For logs and test output; a sentence a player reads names the
+// engine in its own words, since other languages place and inflect it.
 QString engineName(Engine engine);
 
 // How many key numbers an engine has (its keys[] array, MAX_KEYS): a number
@@ -37,7 +41,8 @@ enum class NeverRuns {
 };
 
 // What the key does before any binding of it could run, for Escape and the
-// console key: "opens the game's menu", "opens the game's console". Empty for the rest.
+// console key: "opens the game's menu", "opens the game's console", in the
+// player's language. Empty for the rest.
 QString whatItOpens(NeverRuns why);
 
 // What one engine does with the word after "bind".
@@ -63,7 +68,7 @@ struct Verdict {
         Read,    // Save writes it; word is what the console reads from the line
     };
     Kind kind = Kind::Empty;
-    QString refusal;
+    KeyNameProblem refusal;
     QString word;                    // empty for a box of blanks or for ""
     bool blanks = false;             // the box holds only blanks (the console then reads no key name)
     std::array<Reading, 2> readings; // by Engine

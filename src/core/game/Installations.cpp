@@ -5,6 +5,7 @@
 #include "core/game/SteamFiles.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -16,21 +17,27 @@ using namespace platform;
 QString kindName(Kind kind) {
     switch (kind) {
     case Kind::Steam:
-        return QStringLiteral("Steam");
+        //: A store's name, as the folder dialog shows it beside an installation.
+        return QCoreApplication::translate("Game", "Steam");
     case Kind::Gog:
-        return QStringLiteral("GOG");
+        //: A store's name, as the folder dialog shows it beside an installation.
+        return QCoreApplication::translate("Game", "GOG");
     case Kind::Retail:
-        return QStringLiteral("Retail");
+        //: An installation from the game's disc.
+        return QCoreApplication::translate("Game", "Retail");
     case Kind::Iortcw:
-        return QStringLiteral("iortcw");
+        //: The name of the game's open-source engine.
+        return QCoreApplication::translate("Game", "iortcw");
     case Kind::DebianPackage:
-        return QStringLiteral("Debian package");
+        return QCoreApplication::translate("Game", "Debian package");
     case Kind::Flatpak:
-        return QStringLiteral("Flatpak");
+        //: A name: the packaging system.
+        return QCoreApplication::translate("Game", "Flatpak");
     case Kind::WinePrefix:
-        return QStringLiteral("Wine prefix");
+        return QCoreApplication::translate("Game", "Wine prefix");
     case Kind::HomeFolder:
-        return QStringLiteral("Home folder");
+        //: The folder where the game keeps its own files in the player's home.
+        return QCoreApplication::translate("Game", "Home folder");
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "core/hints/LayoutHints.h"
 #include "core/keyboard/CapTable.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -21,41 +22,46 @@ using console::Engine;
 using console::NeverRuns;
 using console::Reading;
 using console::Verdict;
+// Counts are passed by a plain name: lupdate drops a message whose count it cannot read.
+using console::kMaxKeyNameLength;
 
 // The places a hint names before it says how many more there are.
 constexpr int kNamedPlaces = 3;
 
+// A sentence that holds in one engine only, behind the engine's name.
 QString inEngine(Engine engine, const QString& sentence) {
-    return QStringLiteral("In %1 %2").arg(console::engineName(engine), sentence);
-}
-
-// The engine's name at the start of a sentence.
-QString engineSubject(Engine engine) {
-    QString name = console::engineName(engine);
-    name[0] = name[0].toUpper();
-    return name;
+    if (engine == Engine::Original)
+        //: %1 is a whole sentence about the key name in a box; a colon may follow the engine's name.
+        return QCoreApplication::translate("Hints", "In the original game (1.4) %1").arg(sentence);
+    //: %1 is a whole sentence about the key name in a box; a colon may follow the engine's name.
+    return QCoreApplication::translate("Hints", "In iortcw %1").arg(sentence);
 }
 
 QString neverRunsSentence(const QString& word, const Reading& reading) {
     switch (reading.why) {
     case NeverRuns::Escape:
-        return QStringLiteral("Escape %1; a binding on it never runs.")
-            .arg(console::whatItOpens(reading.why));
+        return QCoreApplication::translate("Hints",
+                                           "Escape opens the game's menu; a binding on it never runs.");
     case NeverRuns::ConsoleKey:
-        return QStringLiteral("\"%1\" is the console key: it %2, so a binding on it never runs.")
-            .arg(word, console::whatItOpens(reading.why));
+        return QCoreApplication::translate(
+                   "Hints",
+                   "\"%1\" is the console key: it opens the game's console, so a binding on it never runs.")
+            .arg(word);
     case NeverRuns::UpperCaseLetter:
-        return QStringLiteral("\"%1\" never runs: letters arrive in lower case. Write \"%2\".")
+        return QCoreApplication::translate("Hints",
+                                           "\"%1\" never runs: letters arrive in lower case. Write \"%2\".")
             .arg(word, QString(QChar(reading.key + 0x20)));
     case NeverRuns::ControlCharacter:
-        return QStringLiteral(
-                   "\"%1\" is a control character, which no key sends; a binding on it never runs.")
+        return QCoreApplication::translate(
+                   "Hints", "\"%1\" is a control character, which no key sends; a binding on it never runs.")
             .arg(word);
     case NeverRuns::KeypadStar:
-        return QStringLiteral("\"%1\" never runs: the keypad * arrives as \"*\".").arg(word);
+        return QCoreApplication::translate("Hints", "\"%1\" never runs: the keypad * arrives as \"*\".")
+            .arg(word);
     case NeverRuns::Star:
-        return QStringLiteral("\"%1\" never runs: the keypad * arrives as KP_STAR, and the * character needs "
-                              "Shift.")
+        return QCoreApplication::translate(
+                   "Hints",
+                   "\"%1\" never runs: the keypad * arrives as KP_STAR, and the * character needs Shift.")
             .arg(word);
     }
     return {};
@@ -64,13 +70,64 @@ QString neverRunsSentence(const QString& word, const Reading& reading) {
 QString noSuchKeySentence(const QString& word, const QString& shownWord) {
     const std::optional<console::Suggestion> suggestion = console::suggestionFor(word);
     if (!suggestion)
-        return QStringLiteral("The game has no key named \"%1\".").arg(shownWord);
-    if (suggestion->keyName.isEmpty())
-        return QStringLiteral("The game has no key named \"%1\", and %2.")
-            .arg(shownWord, suggestion->description);
-    return QStringLiteral("The game has no key named \"%1\"; %2 is %3%4.")
-        .arg(shownWord, suggestion->description, keyboard::markSpelling(suggestion->keyName),
-             suggestion->iortcwOnly ? QStringLiteral(", in iortcw only") : QString());
+        return QCoreApplication::translate("Hints", "The game has no key named \"%1\".").arg(shownWord);
+    return suggestion->sentence(shownWord, keyboard::markSpelling(suggestion->keyName));
+}
+
+QString noSuchKeyIn(Engine engine, const QString& word) {
+    return (engine == Engine::Original
+                ? QCoreApplication::translate("Hints", "The original game (1.4) has no key named \"%1\".")
+                : QCoreApplication::translate("Hints", "Iortcw has no key named \"%1\"."))
+        .arg(word);
+}
+
+QString worksInOnly(Engine engine, const QString& word) {
+    return (engine == Engine::Original
+                ? QCoreApplication::translate("Hints", "%1 works in the original game (1.4) only.")
+                : QCoreApplication::translate("Hints", "%1 works in iortcw only."))
+        .arg(word);
+}
+
+// Why Save will refuse the box's text, shown as the hints show it.
+QString refusedSentence(const console::KeyNameProblem& problem, const QString& shown) {
+    using Kind = console::KeyNameProblem::Kind;
+    switch (problem.kind) {
+    case Kind::ControlCharacter:
+        return QCoreApplication::translate("Hints",
+                                           "The key name \"%1\" contains a control character (such as a "
+                                           "line break), which no key name holds; Save will refuse it.")
+            .arg(shown);
+    case Kind::ReadAsBlank:
+        return QCoreApplication::translate("Hints", "The key name \"%1\" contains \"%2\", which the game "
+                                                    "reads as a blank; Save will refuse it.")
+            .arg(shown, problem.detail);
+    case Kind::Blank:
+        return QCoreApplication::translate("Hints", "The key name \"%1\" contains a blank, which ends a key "
+                                                    "name in the game; Save will refuse it.")
+            .arg(shown);
+    case Kind::TooLong:
+        return QCoreApplication::translate("Hints",
+                                           "The key name \"%1\" is longer than %n characters, the most "
+                                           "the game reads as one key name; Save will refuse it.",
+                                           nullptr, kMaxKeyNameLength)
+            .arg(shown);
+    case Kind::StrayQuote:
+        return QCoreApplication::translate("Hints",
+                                           "The key name \"%1\" contains a \" that is not one of two "
+                                           "around the whole name; Save will refuse it.")
+            .arg(shown);
+    case Kind::Semicolon:
+        return QCoreApplication::translate("Hints",
+                                           "The key name \"%1\" contains \";\", which the game reads as "
+                                           "the end of a command; Save will refuse it.")
+            .arg(shown);
+    case Kind::Comment:
+        return QCoreApplication::translate("Hints",
+                                           "The key name \"%1\" contains \"%2\", which the game reads as "
+                                           "the start of a comment; Save will refuse it.")
+            .arg(shown, problem.detail);
+    }
+    return {};
 }
 
 // The key name the player probably meant by a word neither engine binds as
@@ -93,13 +150,13 @@ QString suggestedName(const Verdict& verdict) {
 // What the engines do with the box's word, when that is not what the player meant.
 QStringList verdictProblems(const QString& boxText, const Verdict& verdict) {
     if (verdict.kind == Verdict::Kind::Refused)
-        return {QStringLiteral("The key name \"%1\" %2; Save will refuse it.")
-                    .arg(shownKeyName(boxText), verdict.refusal)};
+        return {refusedSentence(verdict.refusal, shownKeyName(boxText))};
     if (verdict.blanks)
-        return {QStringLiteral("This box holds only blanks: the game reads no key name from it, so it binds "
-                               "nothing.")};
+        return {QCoreApplication::translate(
+            "Hints", "This box holds only blanks: the game reads no key name from it, so it binds nothing.")};
     if (verdict.word.isEmpty())
-        return {QStringLiteral("The quotes hold no key name, so the game binds nothing.")};
+        return {
+            QCoreApplication::translate("Hints", "The quotes hold no key name, so the game binds nothing.")};
     const Reading& original = verdict.in(Engine::Original);
     const Reading& iortcw = verdict.in(Engine::Iortcw);
     if (original.binds() && iortcw.binds() && !original.hexMisread)
@@ -108,21 +165,19 @@ QStringList verdictProblems(const QString& boxText, const Verdict& verdict) {
     if (!original.bindsAKey() && !iortcw.bindsAKey())
         return {noSuchKeySentence(verdict.word, word)};
     if (verdict.worksInOneEngineOnly() && !original.hexMisread)
-        return {QStringLiteral("%1 works in %2 only.")
-                    .arg(word, console::engineName(original.binds() ? Engine::Original : Engine::Iortcw))};
+        return {worksInOnly(original.binds() ? Engine::Original : Engine::Iortcw, word)};
 
     QStringList lines;
     if (original.hexMisread)
-        lines << QStringLiteral(
-                     "The original game (1.4) reads \"%1\" as 0x%2: it counts only 0-9 and lower-case "
-                     "a-f as hex digits.")
+        lines << QCoreApplication::translate("Hints",
+                                             "The original game (1.4) reads \"%1\" as 0x%2: it counts only "
+                                             "0-9 and lower-case a-f as hex digits.")
                      .arg(word, QStringLiteral("%1").arg(original.key, 2, 16, QLatin1Char('0')));
     std::array<QString, 2> sentences;
     for (const Engine engine : console::kEngines) {
         const Reading& reading = verdict.in(engine);
         if (reading.outcome == Reading::Outcome::NoSuchKey)
-            sentences[int(engine)] =
-                QStringLiteral("%1 has no key named \"%2\".").arg(engineSubject(engine), word);
+            sentences[int(engine)] = noSuchKeyIn(engine, word);
         else if (reading.outcome == Reading::Outcome::NeverRuns && !reading.hexMisread)
             sentences[int(engine)] = neverRunsSentence(word, reading);
     }
@@ -179,33 +234,66 @@ QList<Share> sharesIn(Engine engine, const std::vector<Verdict>& verdicts) {
     return shares;
 }
 
+// Items joined by commas, as a list goes on before its last item.
+QString commaList(const QStringList& items) {
+    QString list = items.value(0);
+    for (qsizetype i = 1; i < items.size(); ++i)
+        //: Joins the next item to a list that goes on: "F5, F6" in "F5, F6 and F7".
+        list = QCoreApplication::translate("Hints", "%1, %2").arg(list, items[i]);
+    return list;
+}
+
 QString placesText(const QList<int>& boxes) {
     QStringList places;
     for (qsizetype i = 0; i < boxes.size() && i < kNamedPlaces; ++i)
         places << boxPlace(boxes[i]);
-    if (const qsizetype more = boxes.size() - kNamedPlaces; more > 0)
-        return QStringLiteral("%1 and %2 more %3")
-            .arg(places.join(QStringLiteral(", ")), QString::number(more),
-                 more == 1 ? QStringLiteral("box") : QStringLiteral("boxes"));
+    const qsizetype more = boxes.size() - kNamedPlaces;
+    if (more == 1)
+        //: %1 lists three boxes by where they stand.
+        return QCoreApplication::translate("Hints", "%1 and 1 more box").arg(commaList(places));
+    if (more > 1)
+        //: %1 lists three boxes by where they stand.
+        return QCoreApplication::translate("Hints", "%1 and %n more boxes", nullptr, int(more))
+            .arg(commaList(places));
     return listedInWords(places);
 }
 
-QString shareSentence(int box, const Share& share, const QStringList& shown, bool lowerStart) {
+// Two boxes or more on one key: the box's own line, in both engines or (engine) in one.
+QString shareSentence(int box, const Share& share, const QStringList& shown, std::optional<Engine> engine) {
+    const bool loses = share.role == Share::Role::Loses;
     const QString& name = shown[box];
     const bool sameText = std::all_of(share.others.begin(), share.others.end(),
                                       [&](int other) { return shown[other] == name; });
-    QString head;
-    if (sameText)
-        head = QStringLiteral("%1 is also on %2").arg(name, placesText(share.others));
-    else if (share.others.size() == 1)
-        head = QStringLiteral("\"%1\" is the same key as \"%2\" on %3")
-                   .arg(name, shown[share.others.first()], boxPlace(share.others.first()));
-    else
-        head = QStringLiteral("%1 same key is also on %2")
-                   .arg(lowerStart ? QStringLiteral("the") : QStringLiteral("The"), placesText(share.others));
-    return head + (share.role == Share::Role::Loses
-                       ? QStringLiteral("; the game keeps the later box, so this one binds nothing.")
-                       : QStringLiteral("; this box wins."));
+    QString sentence;
+    if (sameText) {
+        //: %1 is the key name the boxes hold; %2 says where the other boxes stand.
+        sentence = (loses ? QCoreApplication::translate(
+                                "Hints",
+                                "%1 is also on %2; the game keeps the later box, so this one binds nothing.")
+                          : QCoreApplication::translate("Hints", "%1 is also on %2; this box wins."))
+                       .arg(name, placesText(share.others));
+    } else if (share.others.size() == 1) {
+        //: %1 and %2 are two key names for one key; %3 is where the other box stands.
+        sentence =
+            (loses ? QCoreApplication::translate("Hints", "\"%1\" is the same key as \"%2\" on %3; the game "
+                                                          "keeps the later box, so this one binds nothing.")
+                   : QCoreApplication::translate("Hints",
+                                                 "\"%1\" is the same key as \"%2\" on %3; this box wins."))
+                .arg(name, shown[share.others.first()], boxPlace(share.others.first()));
+    } else {
+        // Other names for the key on several boxes, a sentence of its own in each engine. Only the box
+        // the game keeps names several others: a box that loses names the one box that wins.
+        const QString places = placesText(share.others);
+        if (!engine)
+            return QCoreApplication::translate("Hints", "The same key is also on %1; this box wins.").arg(places);
+        if (*engine == Engine::Original)
+            return QCoreApplication::translate(
+                       "Hints", "In the original game (1.4) the same key is also on %1; this box wins.")
+                .arg(places);
+        return QCoreApplication::translate("Hints", "In iortcw the same key is also on %1; this box wins.")
+            .arg(places);
+    }
+    return engine ? inEngine(*engine, sentence) : sentence;
 }
 
 void addShareLines(int box, const std::array<QList<Share>, 2>& shares, const QStringList& shown,
@@ -219,13 +307,13 @@ void addShareLines(int box, const std::array<QList<Share>, 2>& shares, const QSt
     };
     if (inOriginal == inIortcw) {
         if (inOriginal.role != Share::Role::None)
-            add(inOriginal, shareSentence(box, inOriginal, shown, false));
+            add(inOriginal, shareSentence(box, inOriginal, shown, std::nullopt));
         return;
     }
     for (const Engine engine : console::kEngines) {
         const Share& share = shares[int(engine)][box];
         if (share.role != Share::Role::None)
-            add(share, inEngine(engine, shareSentence(box, share, shown, true)));
+            add(share, shareSentence(box, share, shown, engine));
     }
 }
 
@@ -251,15 +339,20 @@ QString shownKeyName(const QString& text) {
 QString listedInWords(const QStringList& items) {
     if (items.size() < 2)
         return items.join(QString());
-    return QStringLiteral("%1 and %2").arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
+    //: Joins the last item to a list: "F5 and F6", "F5, F6 and F7".
+    return QCoreApplication::translate("Hints", "%1 and %2")
+        .arg(commaList(items.first(items.size() - 1)), items.last());
 }
 
 QString boxPlace(int box) {
     if (box < 0 || box >= commands::kBoxCount)
-        return QStringLiteral("box %1").arg(box + 1);
-    return QStringLiteral("%1 \u2192 \"%2\"")
-        .arg(QString::fromLatin1(commands::kCatalogue[box].section()),
-             QString::fromLatin1(commands::kCatalogue[box].caption));
+        //: A box past the known ones, by its number.
+        return QCoreApplication::translate("Hints", "box %1").arg(box + 1);
+    const commands::CatalogueRow& row = commands::kCatalogue[box];
+    //: Where a box stands: %1 is its tab's caption, %2 the caption beside it.
+    return QCoreApplication::translate("Hints", "%1 → \"%2\"")
+        .arg(QCoreApplication::translate("Catalogue", commands::kTabCaptions[size_t(row.tab)]),
+             QCoreApplication::translate("Catalogue", row.caption));
 }
 
 QList<BoxHints> boxHints(const QStringList& texts) {

@@ -6,6 +6,7 @@
 #include "core/console/KeyWords.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSet>
@@ -46,35 +47,63 @@ QString voiceChatName(const QString& command) {
 // finds commands.
 struct PlayCommand {
     const char* command;
-    const char* does; // "w <does> in the game"
+    const char* taken; // the hint: %1 the key, %2 the voice chat the box sends
 };
 
 constexpr PlayCommand kPlayCommands[] = {
-    {"+forward", "moves you forward"},
-    {"+back", "moves you back"},
-    {"+moveleft", "moves you to the left"},
-    {"+moveright", "moves you to the right"},
-    {"+moveup", "makes you jump"},
-    {"+movedown", "makes you crouch"},
-    {"+left", "turns you left"},
-    {"+right", "turns you right"},
-    {"+lookup", "turns your view up"},
-    {"+lookdown", "turns your view down"},
-    {"+strafe", "makes the turning keys move you sideways"},
-    {"+speed", "switches between running and walking"},
-    {"+sprint", "makes you sprint"},
-    {"+attack", "fires your weapon"},
-    {"+reload", "reloads your weapon"},
-    {"+activate", "opens doors and uses what is in front of you"},
-    {"+zoom", "zooms your view"},
-    {"+leanleft", "leans you to the left"},
-    {"+leanright", "leans you to the right"},
-    {"+mlook", "lets the mouse look around"},
-    {"+scores", "shows the scores"},
-    {"weaponbank", "selects a weapon"},
-    {"weapnext", "switches to your next weapon"},
-    {"weapprev", "switches to your previous weapon"},
-    {"weapalt", "switches your weapon to its other mode"},
+    {"+forward",
+     QT_TRANSLATE_NOOP("Hints", "%1 moves you forward in the game: after Save it sends %2 instead.")},
+    {"+back", QT_TRANSLATE_NOOP("Hints", "%1 moves you back in the game: after Save it sends %2 instead.")},
+    {"+moveleft",
+     QT_TRANSLATE_NOOP("Hints", "%1 moves you to the left in the game: after Save it sends %2 instead.")},
+    {"+moveright",
+     QT_TRANSLATE_NOOP("Hints", "%1 moves you to the right in the game: after Save it sends %2 instead.")},
+    {"+moveup", QT_TRANSLATE_NOOP("Hints", "%1 makes you jump in the game: after Save it sends %2 instead.")},
+    {"+movedown",
+     QT_TRANSLATE_NOOP("Hints", "%1 makes you crouch in the game: after Save it sends %2 instead.")},
+    {"+left", QT_TRANSLATE_NOOP("Hints", "%1 turns you left in the game: after Save it sends %2 instead.")},
+    {"+right", QT_TRANSLATE_NOOP("Hints", "%1 turns you right in the game: after Save it sends %2 instead.")},
+    {"+lookup",
+     QT_TRANSLATE_NOOP("Hints", "%1 turns your view up in the game: after Save it sends %2 instead.")},
+    {"+lookdown",
+     QT_TRANSLATE_NOOP("Hints", "%1 turns your view down in the game: after Save it sends %2 instead.")},
+    {"+strafe",
+     QT_TRANSLATE_NOOP(
+         "Hints",
+         "%1 makes the turning keys move you sideways in the game: after Save it sends %2 instead.")},
+    {"+speed",
+     QT_TRANSLATE_NOOP(
+         "Hints", "%1 switches between running and walking in the game: after Save it sends %2 instead.")},
+    {"+sprint",
+     QT_TRANSLATE_NOOP("Hints", "%1 makes you sprint in the game: after Save it sends %2 instead.")},
+    {"+attack",
+     QT_TRANSLATE_NOOP("Hints", "%1 fires your weapon in the game: after Save it sends %2 instead.")},
+    {"+reload",
+     QT_TRANSLATE_NOOP("Hints", "%1 reloads your weapon in the game: after Save it sends %2 instead.")},
+    {"+activate",
+     QT_TRANSLATE_NOOP(
+         "Hints",
+         "%1 opens doors and uses what is in front of you in the game: after Save it sends %2 instead.")},
+    {"+zoom", QT_TRANSLATE_NOOP("Hints", "%1 zooms your view in the game: after Save it sends %2 instead.")},
+    {"+leanleft",
+     QT_TRANSLATE_NOOP("Hints", "%1 leans you to the left in the game: after Save it sends %2 instead.")},
+    {"+leanright",
+     QT_TRANSLATE_NOOP("Hints", "%1 leans you to the right in the game: after Save it sends %2 instead.")},
+    {"+mlook", QT_TRANSLATE_NOOP(
+                   "Hints", "%1 lets the mouse look around in the game: after Save it sends %2 instead.")},
+    {"+scores",
+     QT_TRANSLATE_NOOP("Hints", "%1 shows the scores in the game: after Save it sends %2 instead.")},
+    {"weaponbank",
+     QT_TRANSLATE_NOOP("Hints", "%1 selects a weapon in the game: after Save it sends %2 instead.")},
+    {"weapnext",
+     QT_TRANSLATE_NOOP("Hints",
+                       "%1 switches to your next weapon in the game: after Save it sends %2 instead.")},
+    {"weapprev",
+     QT_TRANSLATE_NOOP("Hints",
+                       "%1 switches to your previous weapon in the game: after Save it sends %2 instead.")},
+    {"weapalt",
+     QT_TRANSLATE_NOOP(
+         "Hints", "%1 switches your weapon to its other mode in the game: after Save it sends %2 instead.")},
 };
 
 // The first word of a binding's first command.
@@ -92,24 +121,33 @@ const PlayCommand* playCommand(const QString& word) {
 // "w moves you forward in the game: after Save it sends Hold your Fire! instead.", and
 // for a mod folder's config "In osp, w moves you forward in the game: …".
 QString takenLine(int box, const Binding& binding) {
-    const QString word = firstWord(binding.command);
-    const PlayCommand* row = playCommand(word);
-    const QString does =
-        row ? QLatin1String(row->does) : QStringLiteral("runs %1").arg(shownKeyName(binding.command));
-    const QString sent = box < commands::kBoxCount ? QString::fromLatin1(commands::kCatalogue[box].caption)
-                                                   : QStringLiteral("a voice chat");
-    if (!binding.folder.isEmpty())
-        return QStringLiteral("In %1, %2 %3 in the game: after Save it sends %4 instead.")
-            .arg(binding.folder, shownKeyName(binding.key), does, sent);
-    return QStringLiteral("%1 %2 in the game: after Save it sends %3 instead.")
-        .arg(shownKeyName(binding.key), does, sent);
+    const QString key = shownKeyName(binding.key);
+    //: What a box sends when it lies past the known boxes.
+    const QString sent = box < commands::kBoxCount
+                             ? QCoreApplication::translate("Catalogue", commands::kCatalogue[box].caption)
+                             : QCoreApplication::translate("Hints", "a voice chat");
+    const PlayCommand* row = playCommand(firstWord(binding.command));
+    const QString line =
+        row ? QCoreApplication::translate("Hints", row->taken).arg(key, sent)
+            //: %1 is the key, %2 the command the game binds to it, %3 the voice chat the box sends.
+            : QCoreApplication::translate("Hints", "%1 runs %2 in the game: after Save it sends %3 instead.")
+                  .arg(key, shownKeyName(binding.command), sent);
+    if (binding.folder.isEmpty())
+        return line;
+    //: %1 is a mod's folder (osp), %2 a whole sentence about a key in that mod's config.
+    return QCoreApplication::translate("Hints", "In %1, %2").arg(binding.folder, line);
 }
 
 // "In the game, j is bound to say hello; Save's script takes it over.", or "In osp, …".
 QString otherLine(const Binding& binding) {
-    return QStringLiteral("In %1, %2 is bound to %3; Save's script takes it over.")
-        .arg(binding.folder.isEmpty() ? QStringLiteral("the game") : binding.folder,
-             shownKeyName(binding.key), shownKeyName(binding.command));
+    if (binding.folder.isEmpty())
+        //: %1 is a key, %2 the command the game's config binds to it.
+        return QCoreApplication::translate("Hints",
+                                           "In the game, %1 is bound to %2; Save's script takes it over.")
+            .arg(shownKeyName(binding.key), shownKeyName(binding.command));
+    //: %1 is a mod's folder (osp), %2 a key, %3 the command that mod's config binds to it.
+    return QCoreApplication::translate("Hints", "In %1, %2 is bound to %3; Save's script takes it over.")
+        .arg(binding.folder, shownKeyName(binding.key), shownKeyName(binding.command));
 }
 
 } // namespace
@@ -217,13 +255,17 @@ QStringList keptVoiceChats(const QStringList& keys, const BoundKeys& bound) {
             isHeld = words.contains(binding.key.toLower());
         if (isHeld)
             continue;
+        const QString key = shownKeyName(binding.key);
+        const QString unbind = QStringLiteral("unbind ") + key; // the console command, never translated
         if (binding.folder.isEmpty())
-            lines << QStringLiteral("%1 still sends %2 in the game: unbind %1")
-                         .arg(shownKeyName(binding.key), shownKeyName(voiceChatName(binding.command)));
+            //: %1 is a key, %2 the voice chat it sends, %3 the console command that clears it.
+            lines << QCoreApplication::translate("Hints", "%1 still sends %2 in the game: %3")
+                         .arg(key, shownKeyName(voiceChatName(binding.command)), unbind);
         else
-            lines << QStringLiteral("In %1, %2 still sends %3 in the game: unbind %2 there")
-                         .arg(binding.folder, shownKeyName(binding.key),
-                              shownKeyName(voiceChatName(binding.command)));
+            //: %1 is a mod's folder (osp), %2 a key, %3 the voice chat it sends, %4 the console command that
+            //: clears it.
+            lines << QCoreApplication::translate("Hints", "In %1, %2 still sends %3 in the game: %4 there")
+                         .arg(binding.folder, key, shownKeyName(voiceChatName(binding.command)), unbind);
     }
     return lines;
 }

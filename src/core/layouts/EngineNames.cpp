@@ -1,5 +1,6 @@
 #include "core/layouts/EngineNames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QOperatingSystemVersion>
 
@@ -219,6 +220,24 @@ QString placeLabel(const PlayerLayout& layout, int place) {
     return QString::fromUcs4(&c, 1);
 }
 
+namespace {
+
+// Why a key at a place binds nothing that runs.
+QString neverRunsMessage(console::NeverRuns why) {
+    switch (why) {
+    case console::NeverRuns::Escape:
+        return QCoreApplication::translate("Layouts",
+                                           "This key opens the game's menu: a binding on it never runs.");
+    case console::NeverRuns::ConsoleKey:
+        return QCoreApplication::translate("Layouts",
+                                           "This key opens the game's console: a binding on it never runs.");
+    default:
+        return QCoreApplication::translate("Layouts", "A binding on this key never runs.");
+    }
+}
+
+} // namespace
+
 PlaceWrite placeWrite(int place, const FolderKeyboard& keyboard) {
     const QList<EngineBuild> builds = keyboard.buildsInOrder();
     for (const EngineBuild build : builds) {
@@ -232,15 +251,15 @@ PlaceWrite placeWrite(int place, const FolderKeyboard& keyboard) {
             continue;
         const console::Reading reading = console::readWord(name.name, engineOf(build));
         if (reading.outcome == console::Reading::Outcome::NeverRuns)
-            return {{},
-                    QStringLiteral("This key %1: a binding on it never runs.")
-                        .arg(console::whatItOpens(reading.why))};
+            return {{}, neverRunsMessage(reading.why)};
     }
-    return {
-        {},
-        QStringLiteral("With your %1 keyboard, this key reaches the game as no key at all, so nothing can "
-                       "be bound to it.")
-            .arg(keyboard.layout.name)};
+    //: %1 is a keyboard layout's name.
+    const QString noKey =
+        QCoreApplication::translate("Layouts", "With your %1 keyboard, this key reaches the "
+                                               "game as no key at all, so nothing can be bound "
+                                               "to it.")
+            .arg(shownName(keyboard.layout));
+    return {{}, noKey};
 }
 
 namespace {

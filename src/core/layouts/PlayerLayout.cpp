@@ -1,9 +1,26 @@
 #include "core/layouts/PlayerLayout.h"
 
+#include <QCoreApplication>
+
 namespace talvane::layouts {
 
 namespace {
 constexpr int kIsoKey = kPlaceCount - 1;
+
+// The layouts whose keys docs/keyboard-layouts.md describes, by the names
+// XKB and Windows give them. Each stands in "With your %1 keyboard".
+const char* const kKnownLayouts[] = {
+    QT_TRANSLATE_NOOP("Layouts", "German"),  QT_TRANSLATE_NOOP("Layouts", "French"),
+    QT_TRANSLATE_NOOP("Layouts", "Russian"), QT_TRANSLATE_NOOP("Layouts", "English (US)"),
+    QT_TRANSLATE_NOOP("Layouts", "English"),
+};
+} // namespace
+
+QString shownName(const PlayerLayout& layout) {
+    for (const char* known : kKnownLayouts)
+        if (layout.id == QLatin1String(known))
+            return QCoreApplication::translate("Layouts", known);
+    return layout.id;
 }
 
 PlayerLayout usLayout() {

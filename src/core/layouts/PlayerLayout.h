@@ -18,15 +18,22 @@ struct LayoutKey {
 };
 
 struct PlayerLayout {
-    // The layout as the system names it ("German", "French", "Russian",
-    // "English (US)"); empty when the layout is not known, which is taken as US
+    // Which layout it is: its name as the system gives it, in English whatever
+    // the system's language ("German", "French", "Russian", "English (US)").
+    // What the code compares; never translated, and shown only through
+    // shownName(). Empty when the layout is not known, which is taken as US
     // and claims nothing.
-    QString name;
+    QString id;
     std::array<LayoutKey, kPlaceCount> keys{};
 
-    bool isKnown() const { return !name.isEmpty(); }
+    bool isKnown() const { return !id.isEmpty(); }
     friend bool operator==(const PlayerLayout&, const PlayerLayout&) = default;
 };
+
+// The layout's name as the hints show it ("With your German keyboard"), in
+// the player's language for the layouts Talvane knows; any other as the
+// system gave it.
+QString shownName(const PlayerLayout& layout);
 
 // The US layout, unnamed: what Talvane assumes where it cannot tell.
 PlayerLayout usLayout();

@@ -7,7 +7,11 @@
 #include "core/save/SaveMessage.h"
 #include "talvane/version.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
 
 namespace talvane::save {
 
@@ -50,10 +54,13 @@ QByteArray hookText(const QByteArray& existing) {
 
 // A hook that would make a file too long for the game to run: left undone.
 platform::FileResult tooLong(qint64 longest) {
+    // A plain name as the count: lupdate cannot read a longer expression there.
+    const int bytes = int(std::min<qint64>(longest, std::numeric_limits<int>::max()));
     return platform::FileResult::failure(
         platform::FileError::TooLarge,
-        QStringLiteral("with the exec line it would be longer than the %1 bytes the game runs from one file")
-            .arg(longest));
+        QCoreApplication::translate(
+            "Save", "with the exec line it would be longer than the %n bytes the game runs from one file",
+            nullptr, bytes));
 }
 
 
@@ -157,7 +164,8 @@ bool tooLongForTheGame(const platform::FileResult& result) {
 }
 
 QString tooLongLine(const QString& path) {
-    return QStringLiteral("%1 was left as it is: with the exec line it would be too long for the game to run.")
+    return QCoreApplication::translate(
+               "Save", "%1 was left as it is: with the exec line it would be too long for the game to run.")
         .arg(shownPath(path));
 }
 

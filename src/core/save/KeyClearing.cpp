@@ -9,6 +9,7 @@
 #include "core/save/BindScript.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -527,14 +528,20 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
             continue;
         (line.givenBack.isEmpty() ? cleared : reset) << hints::shownKeyName(line.word);
     }
-    QStringList sentences;
-    if (!cleared.isEmpty())
-        sentences << QStringLiteral("Save again to stop clearing %1").arg(hints::listedInWords(cleared));
-    if (!reset.isEmpty())
-        sentences << QStringLiteral("Save again to stop setting %1 back").arg(hints::listedInWords(reset));
-    if (sentences.isEmpty())
+    if (cleared.isEmpty() && reset.isEmpty())
         return std::nullopt;
-    return sentences.join(QStringLiteral(". "));
+    //: A notice line without a full stop: %1 lists keys ("F5 and F6").
+    if (reset.isEmpty())
+        return QCoreApplication::translate("Save", "Save again to stop clearing %1")
+            .arg(hints::listedInWords(cleared));
+    //: A notice line without a full stop: %1 lists keys ("F5 and F6").
+    if (cleared.isEmpty())
+        return QCoreApplication::translate("Save", "Save again to stop setting %1 back")
+            .arg(hints::listedInWords(reset));
+    //: A notice line without a final full stop: %1 and %2 list keys ("F5 and F6").
+    return QCoreApplication::translate("Save",
+                                       "Save again to stop clearing %1. Save again to stop setting %2 back")
+        .arg(hints::listedInWords(cleared), hints::listedInWords(reset));
 }
 
 } // namespace talvane::save

@@ -1,5 +1,6 @@
 #include "core/save/KeyMemory.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace talvane::save {
@@ -228,7 +229,7 @@ KeyMemory readKeyMemory(const QString& file) {
         return *parsed;
     }
     memory.damaged = true;
-    memory.reason = QStringLiteral("it could not be understood");
+    memory.reason = QCoreApplication::translate("Save", "it could not be understood");
     memory.bytes = bytes;
     return memory;
 }
@@ -237,14 +238,16 @@ platform::FileResult writeKeyMemory(const QString& file, const KeyMemory& read, 
     if (!read.readable)
         return platform::FileResult::failure(
             platform::FileError::AccessDenied,
-            QStringLiteral("%1, so Talvane leaves it as it is").arg(read.reason));
+            //: %1 is why the file could not be read ("the file is too large").
+            QCoreApplication::translate("Save", "%1, so Talvane leaves it as it is").arg(read.reason));
     if (read.damaged) {
         // From the bytes already read: whatever stands at the name now is never opened again.
         const QString aside = freeName(file);
         if (aside.isEmpty() || !platform::replaceFile(aside, read.bytes).ok())
             return platform::FileResult::failure(
                 platform::FileError::WriteFailed,
-                QStringLiteral("it could not be understood, and no copy of it could be kept aside"));
+                QCoreApplication::translate(
+                    "Save", "it could not be understood, and no copy of it could be kept aside"));
     }
     if (!read.damaged &&
         (read.present ? read.keys == memory.keys && read.configs == memory.configs : memory.keys.isEmpty()))

@@ -13,6 +13,7 @@
 #include "core/save/SaveMessage.h"
 #include "core/save/ScriptPlaces.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -56,12 +57,15 @@ void replaceEarlierScript(const QString& file, const QByteArray& text, Report& r
     }
     if (!save::isTalvaneScript(bytes)) {
         report.otherScript(
-            QStringLiteral("%1 was not written by Talvane, so Save left it as it is.").arg(shownPath(file)));
+            QCoreApplication::translate("Save", "%1 was not written by Talvane, so Save left it as it is.")
+                .arg(shownPath(file)));
         return;
     }
     if (const platform::FileResult replaced = platform::replaceFile(file, text); !replaced.ok()) {
-        report.otherScript(QStringLiteral("%1, an older one of Talvane's, could not be replaced: %2.")
-                               .arg(shownPath(file), replaced.reason));
+        //: %1 is a bind script, %2 why it could not be replaced ("the file is read-only").
+        report.otherScript(
+            QCoreApplication::translate("Save", "%1, an older one of Talvane's, could not be replaced: %2.")
+                .arg(shownPath(file), replaced.reason));
         return;
     }
     written(file);
@@ -95,8 +99,10 @@ bool hook(const save::AutoexecPlace& place, const save::Places& places, Report& 
     }
     const platform::FileResult copied = save::hookCopyOf(place.file, place.homeFile, places.longestAutoexec);
     if (copied.ok()) {
+        //: %1 is the name of the file written, %2 the file it copies.
         written(place.homeFile,
-                QStringLiteral("%1 (a copy of %2, which cannot be written, with the exec line)")
+                QCoreApplication::translate("Save",
+                                            "%1 (a copy of %2, which cannot be written, with the exec line)")
                     .arg(QFileInfo(platform::nativePath(place.homeFile)).fileName(), shownPath(place.file)));
         return true;
     }
@@ -123,8 +129,9 @@ save::Places placesOf(const std::optional<QString>& gameFolder, const game::Sear
 QString firstLines(const QString& firstLine, const GameConfigBindings& config) {
     if (config.unreadFile.isEmpty())
         return firstLine;
-    return firstLine + QStringLiteral("\n\nThe game's config could not be read in time: %1.")
-                           .arg(shownPath(config.unreadFile));
+    return firstLine + QStringLiteral("\n\n") +
+           QCoreApplication::translate("Save", "The game's config could not be read in time: %1.")
+               .arg(shownPath(config.unreadFile));
 }
 
 // What the scripts this Save replaces bound and cleared, also where no memory
@@ -333,7 +340,7 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     if (!script.ok())
         return {script.error == platform::FileError::PathNotFound
                     ? folderMessage()
-                    : failureMessage(QStringLiteral("File not Created"), places.script, script),
+                    : failureMessage(notCreatedHeadline(), places.script, script),
                 false};
     Report report;
     const Written written(places, roots, report);
@@ -371,15 +378,17 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
         scriptKeys << line.word;
     const QStringList kept = hints::keptVoiceChats(scriptKeys, bindings);
     if (!report.hookFailures().isEmpty())
-        return {writtenMessage(firstLines(QLatin1String(game::kAutoexecFile) +
-                                              QStringLiteral(" not updated\n\n") +
+        //: %1 is the file name autoexec.cfg.
+        return {writtenMessage(firstLines(QCoreApplication::translate("Save", "%1 not updated")
+                                                  .arg(QLatin1String(game::kAutoexecFile)) +
+                                              QStringLiteral("\n\n") +
                                               report.hookFailures().join(QLatin1Char('\n')),
                                           config),
                                report, hints::boxHints(keys, bindings), kept, clearing),
                 true};
     if (!platform::isOrdinaryFile(places.script))
-        return {firstLines(QStringLiteral("File not Created"), config), true};
-    return {writtenMessage(firstLines(QStringLiteral("File Created"), config), report,
+        return {firstLines(notCreatedHeadline(), config), true};
+    return {writtenMessage(firstLines(QCoreApplication::translate("Save", "File Created"), config), report,
                            hints::boxHints(keys, bindings), kept, clearing),
             true};
 }

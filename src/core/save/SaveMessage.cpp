@@ -4,6 +4,7 @@
 #include "core/console/ConsoleText.h"
 #include "core/game/GameFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,29 +12,38 @@
 
 namespace talvane::save {
 
+namespace {
+
+// A box's place, then its hint sentences one after the other.
+QString boxLine(int box, const QStringList& sentences) {
+    //: %1 is where a box stands (Statements → "Enemy Weak!"), %2 one or more whole sentences about it.
+    return QCoreApplication::translate("Save", "%1: %2", "a box and its hints")
+        .arg(hints::boxPlace(box), sentences.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
 QString notWorkingHeading() {
-    return QStringLiteral("These boxes will not work as meant in the game:");
+    return QCoreApplication::translate("Save", "These boxes will not work as meant in the game:");
 }
 
 QStringList notWorkingLines(const QList<hints::BoxHints>& hints) {
     QStringList lines;
     for (int box = 0; box < hints.size(); ++box)
         if (!hints[box].problems.isEmpty())
-            lines << QStringLiteral("%1: %2").arg(hints::boxPlace(box),
-                                                  hints[box].problems.join(QLatin1Char(' ')));
+            lines << boxLine(box, hints[box].problems);
     return lines;
 }
 
 QString takenHeading() {
-    return QStringLiteral("Keys taken from the game:");
+    return QCoreApplication::translate("Save", "Keys taken from the game:");
 }
 
 QStringList takenLines(const QList<hints::BoxHints>& hints) {
     QStringList lines;
     for (int box = 0; box < hints.size(); ++box)
         if (!hints[box].taken.isEmpty())
-            lines << QStringLiteral("%1: %2").arg(hints::boxPlace(box),
-                                                  hints[box].taken.join(QLatin1Char(' ')));
+            lines << boxLine(box, hints[box].taken);
     return lines;
 }
 
@@ -68,15 +78,20 @@ QString messageText(const QString& firstLine, const QList<MessageSection>& secti
     for (int i = 0; i < shown.size(); ++i) {
         QStringList block{shown[i].heading};
         block << shown[i].lines.first(kept[i]);
-        if (kept[i] < shown[i].lines.size())
-            block << QStringLiteral("and %1 more").arg(shown[i].lines.size() - kept[i]);
+        if (const int left = int(shown[i].lines.size()) - kept[i]; left > 0)
+            //: The last line of a list cut short: how many lines were left out.
+            block << QCoreApplication::translate("Save", "and %n more", nullptr, left);
         parts << block.join(QLatin1Char('\n'));
     }
     return parts.join(QStringLiteral("\n\n"));
 }
 
 QString folderMessage() {
-    return QStringLiteral("Correct RTCW dir not Set. Reset under Options");
+    return QCoreApplication::translate("Save", "Correct RTCW dir not Set. Reset under Options");
+}
+
+QString notCreatedHeadline() {
+    return QCoreApplication::translate("Save", "File not Created");
 }
 
 QString shownPath(const QString& path) {
@@ -84,8 +99,12 @@ QString shownPath(const QString& path) {
 }
 
 QString notWrittenLine(const QString& path, const platform::FileResult& result) {
-    return (result.readFailed ? QStringLiteral("%1 could not be read: %2.")
-                              : QStringLiteral("%1 could not be written: %2."))
+    if (result.readFailed)
+        //: %1 is a file, %2 why it could not be read ("the file is read-only").
+        return QCoreApplication::translate("Save", "%1 could not be read: %2.")
+            .arg(shownPath(path), result.reason);
+    //: %1 is a file, %2 why it could not be written ("the file is read-only").
+    return QCoreApplication::translate("Save", "%1 could not be written: %2.")
         .arg(shownPath(path), result.reason);
 }
 
@@ -93,13 +112,61 @@ QString failureMessage(const QString& headline, const QString& path, const platf
     return headline + QStringLiteral("\n\n") + notWrittenLine(path, result);
 }
 
-std::optional<QString> refusedKeysMessage(const QStringList& keys) {
-    for (int box = 0; box < commands::kBoxCount; ++box) {
-        const std::optional<QString> problem = console::keyNameProblem(keys.value(box));
-        if (problem)
-            return QStringLiteral("%1: the key name \"%2\" %3. Nothing was saved.")
-                .arg(hints::boxPlace(box), hints::shownKeyName(keys.value(box)), *problem);
+namespace {
+
+// Counts are passed by a plain name: lupdate drops a message whose count it cannot read.
+using console::kMaxKeyNameLength;
+
+// Save's refusal of a box's text: %1 the box's place, %2 its text as shown.
+QString refusal(const console::KeyNameProblem& problem, const QString& place, const QString& shown) {
+    using Kind = console::KeyNameProblem::Kind;
+    switch (problem.kind) {
+    case Kind::ControlCharacter:
+        return QCoreApplication::translate("Save",
+                                           "%1: the key name \"%2\" contains a control character (such as a "
+                                           "line break), which no key name holds. Nothing was saved.")
+            .arg(place, shown);
+    case Kind::ReadAsBlank:
+        return QCoreApplication::translate("Save",
+                                           "%1: the key name \"%2\" contains \"%3\", which the game reads as "
+                                           "a blank. Nothing was saved.")
+            .arg(place, shown, problem.detail);
+    case Kind::Blank:
+        return QCoreApplication::translate("Save",
+                                           "%1: the key name \"%2\" contains a blank, which ends a key name "
+                                           "in the game. Nothing was saved.")
+            .arg(place, shown);
+    case Kind::TooLong:
+        return QCoreApplication::translate("Save",
+                                           "%1: the key name \"%2\" is longer than %n characters, the most "
+                                           "the game reads as one key name. Nothing was saved.",
+                                           nullptr, kMaxKeyNameLength)
+            .arg(place, shown);
+    case Kind::StrayQuote:
+        return QCoreApplication::translate("Save",
+                                           "%1: the key name \"%2\" contains a \" that is not one of two "
+                                           "around the whole name. Nothing was saved.")
+            .arg(place, shown);
+    case Kind::Semicolon:
+        return QCoreApplication::translate("Save",
+                                           "%1: the key name \"%2\" contains \";\", which the game reads as "
+                                           "the end of a command. Nothing was saved.")
+            .arg(place, shown);
+    case Kind::Comment:
+        return QCoreApplication::translate("Save",
+                                           "%1: the key name \"%2\" contains \"%3\", which the game reads as "
+                                           "the start of a comment. Nothing was saved.")
+            .arg(place, shown, problem.detail);
     }
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> refusedKeysMessage(const QStringList& keys) {
+    for (int box = 0; box < commands::kBoxCount; ++box)
+        if (const std::optional<console::KeyNameProblem> problem = console::keyNameProblem(keys.value(box)))
+            return refusal(*problem, hints::boxPlace(box), hints::shownKeyName(keys.value(box)));
     return std::nullopt;
 }
 
@@ -115,31 +182,46 @@ void Report::written(const QString& file, const QString& what) {
 }
 
 void Report::leftAsItIs(const QString& twin, const QString& players) {
-    m_leftAsItIs << QStringLiteral("%1 holds only the exec line; Save hooked your %2 beside it instead.")
+    //: %1 is a file holding only the line that runs Talvane's script, %2 the name of the player's own file.
+    m_leftAsItIs << QCoreApplication::translate(
+                        "Save", "%1 holds only the exec line; Save hooked your %2 beside it instead.")
                         .arg(shownPath(twin), QFileInfo(platform::nativePath(players)).fileName());
 }
 
 QList<MessageSection> Report::sections() const {
     QStringList written;
     for (const auto& [folder, names] : m_written)
-        written << folder + QStringLiteral(": ") + names.join(QStringLiteral(", "));
-    return {{QStringLiteral("Also written, so that the game runs the new keys:"), written},
-            {QStringLiteral("The game runs another %1 instead of the new one:")
-                 .arg(QLatin1String(game::kScriptFile)),
-             m_otherScripts},
-            {QStringLiteral("Left as it is (the game runs only one file of a name in any letter case):"),
-             m_leftAsItIs},
-            {QStringLiteral("Talvane could not remember the keys its script binds, so a later Save cannot "
-                            "clear them:"),
-             m_notRemembered},
-            {QStringLiteral("RTCW is running, so Save left the configs it saves as they are:"),
-             m_gameRunning ? QStringList{QStringLiteral("Quit the game and Save again, or type /exec %1 in "
-                                                        "its console.")
-                                             .arg(QFileInfo(QLatin1String(game::kScriptFile)).completeBaseName())}
-                           : QStringList()},
-            {QStringLiteral("Not hooked into a config the game saved, which it runs when a server switches "
-                            "to a mod:"),
-             m_configsLeft}};
+        //: %1 is a folder, %2 the files written there, separated by commas.
+        written << QCoreApplication::translate("Save", "%1: %2", "a folder and the files written there")
+                       .arg(folder, names.join(QStringLiteral(", ")));
+    // The console command that runs the script: the game's words, never translated.
+    const QString exec =
+        QStringLiteral("/exec ") + QFileInfo(QLatin1String(game::kScriptFile)).completeBaseName();
+    return {
+        {QCoreApplication::translate("Save", "Also written, so that the game runs the new keys:"), written},
+        //: %1 is the bind script's file name.
+        {QCoreApplication::translate("Save", "The game runs another %1 instead of the new one:")
+             .arg(QLatin1String(game::kScriptFile)),
+         m_otherScripts},
+        {QCoreApplication::translate(
+             "Save", "Left as it is (the game runs only one file of a name in any letter case):"),
+         m_leftAsItIs},
+        {QCoreApplication::translate(
+             "Save", "Talvane could not remember the keys its script binds, so a later Save cannot "
+                     "clear them:"),
+         m_notRemembered},
+        {QCoreApplication::translate("Save",
+                                     "RTCW is running, so Save left the configs it saves as they are:"),
+         //: %1 is the console command that runs the bind script (/exec Kestrune).
+         m_gameRunning
+             ? QStringList{QCoreApplication::translate("Save", "Quit the game and Save again, or type %1 in "
+                                                               "its console.")
+                               .arg(exec)}
+             : QStringList()},
+        {QCoreApplication::translate(
+             "Save", "Not hooked into a config the game saved, which it runs when a server switches "
+                     "to a mod:"),
+         m_configsLeft}};
 }
 
 QStringList clearingLinesShown(const QList<Clearing>& clearing) {
@@ -148,7 +230,9 @@ QStringList clearingLinesShown(const QList<Clearing>& clearing) {
         if (!line.mod.isEmpty()) {
             Clearing inMain = line;
             inMain.mod.clear();
-            lines << QStringLiteral("In %1: %2").arg(line.mod, clearingLinesShown({inMain}).constFirst());
+            //: %1 is a mod's folder (osp), %2 whole sentences about a key in that mod.
+            lines << QCoreApplication::translate("Save", "In %1: %2")
+                         .arg(line.mod, clearingLinesShown({inMain}).constFirst());
             continue;
         }
         const QString key = hints::shownKeyName(line.word);
@@ -156,28 +240,34 @@ QStringList clearingLinesShown(const QList<Clearing>& clearing) {
         if (chat.isEmpty())
             chat = line.command;
         if (!line.givenBack.isEmpty())
-            lines << QStringLiteral("%1 runs %2 again instead of %3. Until the next Save, a binding you give "
-                                    "%1 in the game is set back too.")
+            //: %1 is a key, %2 the command it had before, %3 the voice chat an earlier Save put there.
+            lines << QCoreApplication::translate("Save",
+                                                 "%1 runs %2 again instead of %3. Until the next Save, a "
+                                                 "binding you give %1 in the game is set back too.")
                          .arg(key, hints::shownKeyName(line.givenBack), chat);
         else if (line.beforeUnknown && !chat.isEmpty())
-            lines << QStringLiteral("%1 no longer sends %2, and what %1 did before is not known: it is left "
-                                    "unbound. Until the next Save, a binding you give %1 in the game is "
-                                    "cleared too.")
+            //: %1 is a key, %2 the voice chat an earlier Save put there.
+            lines << QCoreApplication::translate("Save",
+                                                 "%1 no longer sends %2, and what %1 did before is not "
+                                                 "known: it is left unbound. Until the next Save, a "
+                                                 "binding you give %1 in the game is cleared too.")
                          .arg(key, chat);
         else if (line.beforeUnknown)
-            lines << QStringLiteral("What %1 did before an earlier Save took it is not known: it is left "
-                                    "unbound. Until the next Save, a binding you give %1 in the game is "
-                                    "cleared too.")
+            lines << QCoreApplication::translate("Save", "What %1 did before an earlier Save took it is not "
+                                                         "known: it is left unbound. Until the next Save, a "
+                                                         "binding you give %1 in the game is cleared too.")
                          .arg(key);
         else if (chat.isEmpty())
-            lines << QStringLiteral(
-                         "%1 stays clear of what an earlier Save bound to it. Until the next Save, a "
-                         "binding you give %1 in the game is cleared too.")
+            lines << QCoreApplication::translate("Save",
+                                                 "%1 stays clear of what an earlier Save bound to it. "
+                                                 "Until the next Save, a binding you give %1 in the "
+                                                 "game is cleared too.")
                          .arg(key);
         else
-            lines << QStringLiteral(
-                         "%1 no longer sends %2. Until the next Save, a binding you give %1 in the "
-                         "game is cleared too.")
+            //: %1 is a key, %2 the voice chat an earlier Save put there.
+            lines << QCoreApplication::translate("Save",
+                                                 "%1 no longer sends %2. Until the next Save, a binding "
+                                                 "you give %1 in the game is cleared too.")
                          .arg(key, chat);
     }
     return lines;
@@ -188,17 +278,19 @@ QString writtenMessage(const QString& firstLine, const Report& report, const QLi
     return messageText(
         firstLine,
         report.sections() +
-            QList<MessageSection>{{QStringLiteral("Keys freed of what earlier Saves bound to them:"),
-                                   clearingLinesShown(clearing)},
-                                  {notWorkingHeading(), notWorkingLines(boxHints)},
-                                  {takenHeading(), takenLines(boxHints)},
-                                  {QStringLiteral("Voice chats the game kept on keys no box holds (type "
-                                                  "the command in the game's console to clear one):"),
-                                   keptVoiceChats}});
+            QList<MessageSection>{
+                {QCoreApplication::translate("Save", "Keys freed of what earlier Saves bound to them:"),
+                 clearingLinesShown(clearing)},
+                {notWorkingHeading(), notWorkingLines(boxHints)},
+                {takenHeading(), takenLines(boxHints)},
+                {QCoreApplication::translate("Save",
+                                             "Voice chats the game kept on keys no box holds (type the "
+                                             "command in the game's console to clear one):"),
+                 keptVoiceChats}});
 }
 
 QString keysNotStoredMessage(const QString& settingsFile, const platform::FileResult& failure) {
-    return failureMessage(QStringLiteral("Keys not remembered"), settingsFile, failure);
+    return failureMessage(QCoreApplication::translate("Save", "Keys not remembered"), settingsFile, failure);
 }
 
 } // namespace talvane::save

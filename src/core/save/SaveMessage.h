@@ -46,6 +46,8 @@ QString shownPath(const QString& path);
 
 // The game folder's main folder is missing.
 QString folderMessage();
+// The first line of a Save that could not write the script or make the game's home.
+QString notCreatedHeadline();
 // "<file> could not be written: <reason>.", or "could not be read" where the
 // failure was in reading it (Save never writes over what it could not read).
 QString notWrittenLine(const QString& path, const platform::FileResult& result);

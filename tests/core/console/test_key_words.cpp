@@ -314,6 +314,46 @@ TEST(KeyWords, SuggestionsAreValidNamesSpelledAsTheKeyboardMarks) {
     }
 }
 
+// Each name players try has a hint sentence of its own: a slip in any of them
+// fails here, and so does "in iortcw only" where the original has the name.
+TEST(KeyWords, EachSuggestionHasItsOwnSentence) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Esc", "The game has no key named \"Esc\", and Escape cannot be bound: it opens the game's menu."},
+        {"Tilde",
+         "The game has no key named \"Tilde\", and the console key cannot be bound: it opens the game's console."},
+        {"Return", "The game has no key named \"Return\"; the Enter key is ENTER."},
+        {"Insert", "The game has no key named \"Insert\"; the Insert key is ins."},
+        {"Delete", "The game has no key named \"Delete\"; the Delete key is del."},
+        {"PageUp", "The game has no key named \"PageUp\"; the Page Up key is pgup."},
+        {"PageDown", "The game has no key named \"PageDown\"; the Page Down key is pgdn."},
+        {"Up", "The game has no key named \"Up\"; the Up Arrow key is uparrow."},
+        {"Down", "The game has no key named \"Down\"; the Down Arrow key is downarrow."},
+        {"Left", "The game has no key named \"Left\"; the Left Arrow key is leftarrow."},
+        {"Right", "The game has no key named \"Right\"; the Right Arrow key is rightarrow."},
+        {"WheelUp", "The game has no key named \"WheelUp\"; turning the mouse wheel up is MWHEELUP."},
+        {"WheelDown", "The game has no key named \"WheelDown\"; turning the mouse wheel down is MWHEELDOWN."},
+        {"Spacebar", "The game has no key named \"Spacebar\"; the space bar is space."},
+        {"Control", "The game has no key named \"Control\"; the Ctrl key is CTRL."},
+        {"LShift", "The game has no key named \"LShift\"; the Shift key is SHIFT."},
+        {"RAlt", "The game has no key named \"RAlt\"; the Alt key is ALT."},
+        {"Caps", "The game has no key named \"Caps\"; the Caps Lock key is CAPSLOCK."},
+        {"Bksp", "The game has no key named \"Bksp\"; the Backspace key is BACKSPACE."},
+        {"NumLock", "The game has no key named \"NumLock\"; the Num Lock key is kp_numlock."},
+        {"NumEnter", "The game has no key named \"NumEnter\"; the keypad Enter key is kp_enter."},
+        {"Win", "The game has no key named \"Win\"; the Windows key is WINDOWS, in iortcw only."},
+        {"PrintScreen", "The game has no key named \"PrintScreen\"; the Print Screen key is PRINT, in iortcw only."},
+        {"ScrollLock",
+         "The game has no key named \"ScrollLock\"; the Scroll Lock key is SCROLLOCK, in iortcw only."},
+        {"kp-", "The game has no key named \"kp-\"; the keypad - key is kp_minus."},
+    };
+    for (const auto& [tried, sentence] : cases) {
+        EXPECT_EQ(hints::boxHints({tried}).first().lines, QStringList{sentence}) << tried;
+        const std::optional<console::Suggestion> suggestion = console::suggestionFor(tried);
+        ASSERT_TRUE(suggestion) << tried;
+        EXPECT_EQ(QString(sentence).endsWith(", in iortcw only."), suggestion->iortcwOnly) << tried;
+    }
+}
+
 // The module's name tables against the fixture, both ways: a slip of one
 // character in either fails here.
 TEST(KeyWords, NameTablesMatchTheReference) {
@@ -425,10 +465,74 @@ TEST(BoxHints, LinesForEachKindOfText) {
     for (const auto& [text, fix] : fixes)
         EXPECT_EQ(hints::boxHints({QString::fromLatin1(text)}).first().suggestion, QLatin1String(fix))
             << text;
-    // Save's own reason, whatever it is.
-    for (const QString& refused : {QStringLiteral("a;b"), QStringLiteral("\u00e9t\u00e9")})
-        EXPECT_EQ(linesOf(refused), QStringList{QStringLiteral("The key name \"%1\" %2; Save will refuse it.")
-                                                    .arg(refused, *console::keyNameProblem(refused))});
+    // Save's own reason.
+    EXPECT_EQ(linesOf("a;b"),
+              QStringList{"The key name \"a;b\" contains \";\", which the game reads as the end of "
+                          "a command; Save will refuse it."});
+    EXPECT_EQ(
+        linesOf(QStringLiteral("\u00e9t\u00e9")),
+        QStringList{QStringLiteral("The key name \"\u00e9t\u00e9\" contains \"\u00e9\", which the game reads "
+                                   "as a blank; Save will refuse it.")});
+}
+
+// Each kind of line is a whole sentence of its own, in both engines or in one:
+// a slip in any of them fails here.
+TEST(BoxHints, EachKindOfLineInEachEngine) {
+    struct Case {
+        QList<std::pair<int, QString>> boxes;
+        int box;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {{{0, "a\tb"}},
+         0,
+         {"The key name \"a\ufffdb\" contains a control character (such as a line break), which no key name "
+          "holds; Save will refuse it."}},
+        {{{0, "x\"y"}},
+         0,
+         {"The key name \"x\"y\" contains a \" that is not one of two around the whole name; Save will refuse "
+          "it."}},
+        {{{0, "a/*"}},
+         0,
+         {"The key name \"a/*\" contains \"/*\", which the game reads as the start of a comment; Save will "
+          "refuse it."}},
+        {{{0, QString(256, 'x')}},
+         0,
+         {"The key name \"" + QString(40, 'x') +
+          "\u2026\" is longer than 255 characters, the most the game reads as one key name; Save will refuse "
+          "it."}},
+        {{{0, "F1"}, {1, "F1"}, {9, "F1"}, {20, "F1"}, {30, "F1"}},
+         30,
+         {"F1 is also on Statements \u2192 \"Path Cleared\", Statements \u2192 \"Enemy Weak!\", Requests \u2192 "
+          "\"Ammo!\" and 1 more box; this box wins."}},
+        {{{0, "a"}, {1, "0x61"}, {2, "\"a\""}, {3, "a"}, {4, "A"}, {6, "0x61"}},
+         6,
+         {"In the original game (1.4) the same key is also on Statements \u2192 \"Path Cleared\", Statements "
+          "\u2192 \"Enemy Weak!\", Statements \u2192 \"All Clear\" and 1 more box; this box wins.",
+          "In iortcw the same key is also on Statements \u2192 \"Path Cleared\", Statements \u2192 \"Enemy "
+          "Weak!\", Statements \u2192 \"All Clear\" and 2 more boxes; this box wins."}},
+        {{{0, "a"}, {1, "0x61"}, {2, "\"a\""}, {3, "a"}, {4, "A"}, {6, "0x61"}},
+         4,
+         {"In the original game (1.4) \"A\" never runs: letters arrive in lower case. Write \"a\".",
+          "In iortcw \"A\" is the same key as \"0x61\" on Statements \u2192 \"I'm attacking\"; the game keeps "
+          "the later box, so this one binds nothing."}},
+        {{{0, "A"}, {1, "a"}, {2, "0x61"}},
+         2,
+         {"In the original game (1.4) \"0x61\" is the same key as \"a\" on Statements \u2192 \"Enemy Weak!\"; "
+          "this box wins.",
+          "In iortcw the same key is also on Statements \u2192 \"Path Cleared\" and Statements \u2192 \"Enemy "
+          "Weak!\"; this box wins."}},
+        {{{0, "a"}, {1, "0x61"}, {2, "\"a\""}},
+         2,
+         {"The same key is also on Statements \u2192 \"Path Cleared\" and Statements \u2192 \"Enemy Weak!\"; "
+          "this box wins."}},
+    };
+    for (const Case& c : cases) {
+        QStringList texts(commands::kBoxCount);
+        for (const auto& [box, text] : c.boxes)
+            texts[box] = text;
+        EXPECT_EQ(hints::boxHints(texts)[c.box].lines, c.lines) << c.box;
+    }
 }
 
 TEST(BoxHints, DuplicatesPerEngine) {

@@ -31,7 +31,7 @@ TEST(LayoutHints, whereANameLandsAgainstTheKeyMeant) {
     const layouts::PlayerLayout german = fixtureLayout("de"), french = fixtureLayout("fr"),
                                 russian = fixtureLayout("ru");
     layouts::PlayerLayout namedUs = layouts::usLayout();
-    namedUs.name = QStringLiteral("English (US)");
+    namedUs.id = QStringLiteral("English (US)");
     const game::EngineBuilds windows = EngineBuild::OriginalWindows | EngineBuild::IortcwWindows;
     struct Case {
         const char* what;
@@ -126,7 +126,7 @@ TEST(LayoutHints, whereANameLandsAgainstTheKeyMeant) {
 
 TEST(LayoutHints, anUnknownLayoutClaimsNothing) {
     layouts::PlayerLayout unnamed = fixtureLayout("de");
-    unnamed.name.clear();
+    unnamed.id.clear();
     for (const char* text : {"z", "ü", "[", "WORLD_47"})
         EXPECT_TRUE(hints::layoutHint(QString::fromUtf8(text), keyMap(unnamed, EngineBuild::OriginalWindows))
                         .lines.isEmpty())

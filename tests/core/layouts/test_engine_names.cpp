@@ -148,6 +148,17 @@ TEST(EngineNames, aPressedKeyWritesTheNameOfTheFoldersEngine) {
     keyboard.builds = EngineBuild::OriginalWindows;
     EXPECT_EQ(placeWrite(0, keyboard).whyNothing,
               QStringLiteral("This key opens the game's console: a binding on it never runs."));
+    // Keys that never run for another reason say so in a sentence of their own: the ISO key, which the
+    // English game's table leaves as key 0, and the French * key, whose * iortcw never runs unshifted.
+    keyboard.gameLanguage = kEnglish;
+    EXPECT_EQ(placeWrite(placeOfXkbName("LSGT"), keyboard).whyNothing,
+              QStringLiteral("A binding on this key never runs."));
+    FolderKeyboard french;
+    french.layout = fixture().layouts[QStringLiteral("fr")];
+    french.builds = EngineBuild::IortcwLinux;
+    const PlaceWrite star = placeWrite(placeOfXkbName("BKSL"), french);
+    EXPECT_TRUE(star.name.isEmpty());
+    EXPECT_EQ(star.whyNothing, QStringLiteral("A binding on this key never runs."));
 }
 
 } // namespace
