@@ -294,19 +294,6 @@ QString engineName(Engine engine) {
     return engine == Engine::Original ? QStringLiteral("the original game (1.4)") : QStringLiteral("iortcw");
 }
 
-QString whatItOpens(NeverRuns why) {
-    switch (why) {
-    case NeverRuns::Escape:
-        //: What Escape does first, as in "Esc = can not be bound (it opens the game's menu)".
-        return QCoreApplication::translate("Console", "opens the game's menu");
-    case NeverRuns::ConsoleKey:
-        //: What the console key does first.
-        return QCoreApplication::translate("Console", "opens the game's console");
-    default:
-        return {};
-    }
-}
-
 Reading readWord(const QString& word, Engine engine) {
     if (word.isEmpty())
         return {};

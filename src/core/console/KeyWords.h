@@ -40,11 +40,6 @@ enum class NeverRuns {
     Star,             // iortcw: the keypad * arrives as KP_STAR, and "*" needs Shift
 };
 
-// What the key does before any binding of it could run, for Escape and the
-// console key: "opens the game's menu", "opens the game's console", in the
-// player's language. Empty for the rest.
-QString whatItOpens(NeverRuns why);
-
 // What one engine does with the word after "bind".
 struct Reading {
     enum class Outcome { NoSuchKey, Binds, NeverRuns };

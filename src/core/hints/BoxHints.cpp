@@ -351,8 +351,7 @@ QString boxPlace(int box) {
     const commands::CatalogueRow& row = commands::kCatalogue[box];
     //: Where a box stands: %1 is its tab's caption, %2 the caption beside it.
     return QCoreApplication::translate("Hints", "%1 → \"%2\"")
-        .arg(QCoreApplication::translate("Catalogue", commands::kTabCaptions[size_t(row.tab)]),
-             QCoreApplication::translate("Catalogue", row.caption));
+        .arg(commands::tabCaption(row.tab), commands::boxCaption(box));
 }
 
 QList<BoxHints> boxHints(const QStringList& texts) {

@@ -124,7 +124,7 @@ QString takenLine(int box, const Binding& binding) {
     const QString key = shownKeyName(binding.key);
     //: What a box sends when it lies past the known boxes.
     const QString sent = box < commands::kBoxCount
-                             ? QCoreApplication::translate("Catalogue", commands::kCatalogue[box].caption)
+                             ? commands::boxCaption(box)
                              : QCoreApplication::translate("Hints", "a voice chat");
     const PlayCommand* row = playCommand(firstWord(binding.command));
     const QString line =
