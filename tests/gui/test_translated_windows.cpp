@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -261,7 +262,7 @@ TEST_F(TranslatedWindowsTest, TheAboutBoxAndTheFolderDialogAreTranslated) {
         expectWidgetTranslated(frame);
     // The folder chosen in a translated dialog is the folder, whatever the captions say.
     chooseGameFolder(game(), true);
-    EXPECT_EQ(program().keys()->gameFolder(), game());
+    EXPECT_EQ(program().keys()->gameFolder(), QDir::toNativeSeparators(game()));
     EXPECT_TRUE(program().keys()->autoLoad());
 }
 
