@@ -1,6 +1,7 @@
 // Talvane: puts the game's voice-chat commands on keys.
 #include "core/cli/CommandLine.h"
 #include "gui/Program.h"
+#include "gui/Translations.h"
 #include "platform/Console.h"
 #include "talvane/version.h"
 
@@ -30,9 +31,12 @@ int main(int argc, char* argv[]) {
     const talvane::cli::Request request = talvane::cli::readCommandLine(argc, argv, &unknown);
     if (request != talvane::cli::Request::Start) {
         QCoreApplication answering(argc, argv);
+        talvane::installTranslations();
         return answerCommandLine(request, unknown);
     }
     QApplication app(argc, argv);
+    // In the system's user-interface language where Talvane has it, before any window shows.
+    talvane::installTranslations();
     QApplication::setApplicationName(QStringLiteral("Talvane"));
     QApplication::setDesktopFileName(QString::fromLatin1(talvane::kAppId));
     talvane::Program program;

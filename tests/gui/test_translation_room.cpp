@@ -13,6 +13,7 @@
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
+#include "gui/Translations.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
 
@@ -76,15 +77,16 @@ protected:
         GuiTest::TearDown();
     }
 
-    // Every text control of a window: its text wrapped, and room for it.
-    void expectTranslatedAndFitting(QWidget* window) {
+    // Every text control of a window: its text wrapped (under the pseudo-translation), and room for it.
+    void expectTranslatedAndFitting(QWidget* window, bool pseudo = true) {
         SCOPED_TRACE(window->objectName().toStdString());
-        EXPECT_TRUE(PseudoTranslator::isWrapped(window->windowTitle())) << window->windowTitle();
+        const auto isWrapped = [pseudo](const QString& text) { return !pseudo || PseudoTranslator::isWrapped(text); };
+        EXPECT_TRUE(isWrapped(window->windowTitle())) << window->windowTitle();
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             const std::string name = widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
             for (const QString& text : {widget->toolTip(), widget->accessibleDescription()}) {
                 if (!text.isEmpty()) {
-                    EXPECT_TRUE(PseudoTranslator::isWrapped(text)) << name << ": " << text;
+                    EXPECT_TRUE(isWrapped(text)) << name << ": " << text;
                 }
             }
             if (widget->inherits("talvane::KeyCap"))
@@ -96,7 +98,7 @@ protected:
                 text = button->text();
             if (text.isEmpty())
                 continue;
-            EXPECT_TRUE(PseudoTranslator::isWrapped(text)) << name << ": " << text;
+            EXPECT_TRUE(isWrapped(text)) << name << ": " << text;
             // A wrapped label may lose its last line's descent; a button's text
             // needs its margins, not the style's least width for a button.
             auto* label = qobject_cast<QLabel*>(widget);
@@ -114,35 +116,53 @@ protected:
         }
         for (QMenuBar* bar : window->findChildren<QMenuBar*>())
             for (QAction* action : bar->actions()) {
-                EXPECT_TRUE(PseudoTranslator::isWrapped(action->text())) << action->text();
+                EXPECT_TRUE(isWrapped(action->text())) << action->text();
                 if (!action->menu())
                     continue;
                 for (QAction* item : action->menu()->actions()) {
                     if (!item->isSeparator()) {
-                        EXPECT_TRUE(PseudoTranslator::isWrapped(item->text())) << item->text();
+                        EXPECT_TRUE(isWrapped(item->text())) << item->text();
                     }
                 }
             }
+    }
+
+    // Opens every window and checks each.
+    void expectEveryWindow(bool pseudo) {
+        storeGamePath(game());
+        MainWindow* main = start();
+        for (int tab = 0; tab < commands::kTabCount; ++tab)
+            QTest::mouseClick(main->tabs()->tab(tab), Qt::LeftButton);
+        expectTranslatedAndFitting(main, pseudo);
+        for (const auto& [item, window] : std::initializer_list<std::pair<const char*, std::function<QWidget*()>>>{
+                 {"showKeyboardItem", [this] { return program().keyboardWindow(); }},
+                 {"helpItem", [this] { return program().helpWindow(); }},
+                 {"aboutItem", [this] { return program().aboutBox(); }},
+                 {"setGameFolderItem", [this] { return program().folderDialog(); }}}) {
+            if (!window())
+                chooseMenuItem(item); // the keyboard opens by itself where it was left open
+            QWidget* shown = window();
+            ASSERT_NE(shown, nullptr) << item;
+            expectTranslatedAndFitting(shown, pseudo);
+        }
     }
 
     PseudoTranslator m_translator;
 };
 
 TEST_F(TranslationRoomTest, EveryWindowShowsOnlyTranslatedTextsAndEachFits) {
-    storeGamePath(game());
-    MainWindow* main = start();
-    for (int tab = 0; tab < commands::kTabCount; ++tab)
-        QTest::mouseClick(main->tabs()->tab(tab), Qt::LeftButton);
-    expectTranslatedAndFitting(main);
-    for (const auto& [item, window] : std::initializer_list<std::pair<const char*, std::function<QWidget*()>>>{
-             {"showKeyboardItem", [this] { return program().keyboardWindow(); }},
-             {"helpItem", [this] { return program().helpWindow(); }},
-             {"aboutItem", [this] { return program().aboutBox(); }},
-             {"setGameFolderItem", [this] { return program().folderDialog(); }}}) {
-        chooseMenuItem(item);
-        QWidget* shown = window();
-        ASSERT_NE(shown, nullptr) << item;
-        expectTranslatedAndFitting(shown);
+    expectEveryWindow(true);
+}
+
+// The real translations: every text fits in German and in French too.
+TEST_F(TranslationRoomTest, EveryWindowFitsInGermanAndInFrench) {
+    QCoreApplication::removeTranslator(&m_translator);
+    for (const QLocale::Language language : {QLocale::German, QLocale::French}) {
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
+        ASSERT_FALSE(installTranslations(QLocale(language)).isEmpty());
+        expectEveryWindow(false);
+        unloadAll();
+        removeTranslations();
     }
 }
 

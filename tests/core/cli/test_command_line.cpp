@@ -19,20 +19,23 @@ struct Outcome {
 };
 
 // No display of any kind and no platform chosen: what a text console or an
-// ssh session has.
-QProcessEnvironment withoutDisplay(const QString& home) {
+// ssh session has. The program speaks the system's language: English unless
+// another is given ("de_DE.UTF-8"), whatever the machine's own.
+QProcessEnvironment withoutDisplay(const QString& home, const QString& language = QStringLiteral("C")) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+    env.insert(QStringLiteral("LANG"), language);
+    env.insert(QStringLiteral("LC_ALL"), language);
     return env;
 }
 
-Outcome runProgram(const QStringList& args) {
+Outcome runProgram(const QStringList& args, const QString& language = QStringLiteral("C")) {
     QTemporaryDir home;
     QProcess program;
-    program.setProcessEnvironment(withoutDisplay(home.path()));
+    program.setProcessEnvironment(withoutDisplay(home.path(), language));
     program.start(QStringLiteral(TALVANE_PROGRAM), args);
     Outcome run;
     if (!program.waitForFinished(60000)) {
@@ -74,6 +77,22 @@ TEST(CommandLine, VersionAndHelpPrintAndExitWithoutADisplay) {
         } else {
             EXPECT_EQ(run.out, version);
         }
+    }
+}
+
+// In the system's language where Talvane has it: the embedded translations reach --help.
+TEST(CommandLine, HelpSpeaksTheSystemsLanguage) {
+    const struct {
+        const char* language;
+        const char* usage;
+    } cases[] = {{"de_DE.UTF-8", "Aufruf: talvane [Optionen]\n"},
+                 {"fr_FR.UTF-8", "Utilisation"}, // then a no-break space, in the console's encoding
+                 {"it_IT.UTF-8", "Usage: talvane [options]\n"}}; // a language Talvane lacks: English
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const Outcome run = runProgram({QStringLiteral("--help")}, QString::fromLatin1(c.language));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith(c.usage)) << run.out.toStdString();
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace talvane::test {
 namespace {
 
@@ -78,6 +80,22 @@ TEST(TranslationFiles, TheRepositorysFilesKeepEveryPlaceholderAndPluralForm) {
         ASSERT_TRUE(file.error.isEmpty()) << path << ": " << file.error;
         EXPECT_EQ(QStringLiteral("talvane_%1.ts").arg(file.language), QFileInfo(path).fileName());
         EXPECT_EQ(translationProblems(file), QStringList()) << path;
+    }
+}
+
+// Every text a player sees has its German and French: a text new in the sources
+// arrives unfinished and fails here until it is translated.
+TEST(TranslationFiles, EveryTextIsTranslated) {
+    for (const QString& path : translationFilePaths()) {
+        const TsFile file = readTsFile(path);
+        QStringList missing;
+        for (const TsMessage& message : file.messages) {
+            const bool empty = std::any_of(message.translations.cbegin(), message.translations.cend(),
+                                           [](const QString& text) { return text.isEmpty(); });
+            if (message.unfinished || message.translations.isEmpty() || empty)
+                missing << message.context + QStringLiteral(": ") + message.source;
+        }
+        EXPECT_EQ(missing, QStringList()) << path << ": " << missing.size() << " texts not translated";
     }
 }
 

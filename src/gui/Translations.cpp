@@ -1,0 +1,50 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+// The files live in a static library, so they are registered by hand.
+static void initTranslationResources() {
+    Q_INIT_RESOURCE(talvane_translations);
+}
+
+namespace talvane {
+
+namespace {
+std::vector<std::unique_ptr<QTranslator>>& installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+} // namespace
+
+QString installTranslations(const QLocale& locale) {
+    static const bool registered = (initTranslationResources(), true);
+    Q_UNUSED(registered);
+    removeTranslations();
+    auto own = std::make_unique<QTranslator>();
+    // The embedded files: :/translations/talvane_de.qm, talvane_fr.qm.
+    if (!own->load(locale, QStringLiteral("talvane"), QStringLiteral("_"), QStringLiteral(":/translations")))
+        return {};
+    const QString language = own->language().section(QLatin1Char('_'), 0, 0);
+    QCoreApplication::installTranslator(own.get());
+    installed().push_back(std::move(own));
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        installed().push_back(std::move(qt));
+    }
+    return language;
+}
+
+void removeTranslations() {
+    for (const std::unique_ptr<QTranslator>& translator : installed())
+        QCoreApplication::removeTranslator(translator.get());
+    installed().clear();
+}
+
+} // namespace talvane
