@@ -40,4 +40,6 @@ keyboard shows the keys chosen.")
 # from dpkg-shlibdeps; the font is one Qt needs to draw any text.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt's own texts (a message box's buttons, a text box's menu) in German and French.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
