@@ -54,13 +54,15 @@ bool isFixedSize(const QWidget* widget) {
     return widget->minimumSize() == widget->maximumSize();
 }
 
-void setSize(QWidget* widget, QSize size) {
+// Whether the size changed.
+bool setSize(QWidget* widget, QSize size) {
     if (size == widget->size())
-        return;
+        return false;
     if (isFixedSize(widget))
         widget->setFixedSize(size);
     else
         widget->resize(size);
+    return true;
 }
 
 // One axis of a container's children: each child's growth moves the children
@@ -109,14 +111,15 @@ QList<QWidget*> childWidgets(QWidget* container) {
     return children;
 }
 
-// Makes room inside container and gives it the size its children now need.
-void makeRoomIn(QWidget* container) {
+// Makes room inside container and gives it the size its children now need;
+// grew is set where anything moved or grew.
+void makeRoomIn(QWidget* container, bool& grew) {
     const QList<QWidget*> children = childWidgets(container);
     QList<QRect> before;
     for (QWidget* child : children)
         before << child->geometry();
     for (QWidget* child : children)
-        makeRoomIn(child);
+        makeRoomIn(child, grew);
 
     if (auto* tabs = qobject_cast<TabControl*>(container)) {
         // The tab control lays out its headers and pages itself: it needs the
@@ -129,7 +132,7 @@ void makeRoomIn(QWidget* container) {
         int height = tabs->height();
         for (int i = 0; i < tabs->count(); ++i)
             height = std::max(height, tabs->pageOffset() + tabs->page(i)->height());
-        setSize(tabs, QSize(width, height));
+        grew = setSize(tabs, QSize(width, height)) || grew;
         return;
     }
     if (children.isEmpty() || (container->layout() && !isFixedSize(container)))
@@ -164,29 +167,24 @@ void makeRoomIn(QWidget* container) {
         const QRect now(was.left() + across[i].shift, was.top() + down[i].shift,
                         was.width() + across[i].grow + across[i].extra, was.height() + down[i].grow + down[i].extra);
         if (now != children[i]->geometry()) {
+            grew = true;
             if (isFixedSize(children[i]))
                 children[i]->setFixedSize(now.size());
             children[i]->setGeometry(now);
         }
     }
     // The container keeps its margins beyond its children.
-    setSize(container, QSize(container->width() + wider, container->height() + taller));
+    grew = setSize(container, QSize(container->width() + wider, container->height() + taller)) || grew;
 }
 
 } // namespace
 
 bool makeRoomForTexts(QWidget* window) {
-    const QSize before = window->size();
-    QList<QRect> children;
-    for (QWidget* child : window->findChildren<QWidget*>())
-        children << child->geometry();
-    makeRoomIn(window);
-    if (window->layout())
+    bool grew = false;
+    makeRoomIn(window, grew);
+    if (grew && window->layout())
         window->adjustSize();
-    QList<QRect> after;
-    for (QWidget* child : window->findChildren<QWidget*>())
-        after << child->geometry();
-    return window->size() != before || after != children;
+    return grew;
 }
 
 } // namespace talvane
