@@ -32,11 +32,16 @@ QString installTranslations(const QLocale& locale) {
     const QString language = own->language().section(QLatin1Char('_'), 0, 0);
     QCoreApplication::installTranslator(own.get());
     installed().push_back(std::move(own));
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt.get());
-        installed().push_back(std::move(qt));
+    // Qt's own texts: beside the program where a package put them (the
+    // Windows zip and installer), else where the system's Qt keeps them.
+    for (const QString& folder : {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(qt.get());
+            installed().push_back(std::move(qt));
+            break;
+        }
     }
     return language;
 }
