@@ -35,7 +35,8 @@ int main(int argc, char* argv[]) {
         return answerCommandLine(request, unknown);
     }
     QApplication app(argc, argv);
-    // In the system's user-interface language where Talvane has it, before any window shows.
+    // In the language the player chose, else the system's where Talvane has
+    // it, before any window shows.
     talvane::installTranslations();
     QApplication::setApplicationName(QStringLiteral("Talvane"));
     QApplication::setDesktopFileName(QString::fromLatin1(talvane::kAppId));

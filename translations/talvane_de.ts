@@ -1774,6 +1774,16 @@ Das Spiel ist in %2 installiert; seine Dateien legt es in diesem Ordner ab.</tra
         <source>The folder %1 does not answer. Talvane writes nothing more there until it is started again.</source>
         <translation>Der Ordner %1 antwortet nicht. Talvane schreibt dort nichts mehr, bis es neu gestartet wird.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The Options menu&apos;s entry that lists the languages, each in its own language.</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Talvane could not remember the language for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is where the choice is stored: a registry key or a file.</extracomment>
+        <translation>Talvane konnte sich die Sprache nicht für den nächsten Start merken: %1 kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>talvane::TabButton</name>

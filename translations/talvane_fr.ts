@@ -1774,6 +1774,16 @@ Impossible de lire %1&#xa0;: %2. Talvane le laisse tel quel.</translation>
         <source>The folder %1 does not answer. Talvane writes nothing more there until it is started again.</source>
         <translation>Le dossier %1 ne répond pas. Talvane n&apos;y écrit plus rien jusqu&apos;à son prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The Options menu&apos;s entry that lists the languages, each in its own language.</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Talvane could not remember the language for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is where the choice is stored: a registry key or a file.</extracomment>
+        <translation>Talvane n&apos;a pas pu retenir la langue pour le prochain démarrage&#xa0;: impossible d&apos;écrire dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>talvane::TabButton</name>

@@ -60,13 +60,11 @@ AboutBox::AboutBox() {
     title.setBold(true);
     m_title->setFont(title);
     m_version = addLabel(this, "version", QString(), twRect(1050, 780, 3885, 225));
-    addLabel(this, "credit", tr("By Pellwright, for RTCW players."), twRect(1080, 1125, 3885, 330));
-    addLabel(this, "thanks", tr("Thanks to the Qt project, whose toolkit draws these windows."),
-             twRect(1080, 1560, 3855, 375));
-    QLabel* updates = addLabel(this, "updatesCaption", tr("Get updates at:"), twRect(1080, 2160, 1095, 255));
+    QLabel* credit = addLabel(this, "credit", QString(), twRect(1080, 1125, 3885, 330));
+    QLabel* thanks = addLabel(this, "thanks", QString(), twRect(1080, 1560, 3855, 375));
+    QLabel* updates = addLabel(this, "updatesCaption", QString(), twRect(1080, 2160, 1095, 255));
     updates->setWordWrap(false);
     updates->resize(tw(2280) - tw(1080) - 2, updates->height());
-    fitCaption(updates);
     auto* link = new LinkLabel(this);
     link->setObjectName(QStringLiteral("webLink"));
     link->setGeometry(twRect(2280, 2160, 3135, 255));
@@ -77,22 +75,14 @@ AboutBox::AboutBox() {
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(tw(90), tw(2445), tw(5654) - tw(90), 2);
 
-    //: %1, %2 and %3 are file names, %4 the name of the game's main folder.
-    addLabel(
-        this, "disclaimer",
-        tr("Not made or endorsed by the makers of RTCW. Talvane writes only %1, %2 and %3, in the game's %4 "
-           "and home folders. It only reads the game's config and Steam's and the registry's records of "
-           "installations.")
-            .arg(QLatin1String(game::kScriptFile), QLatin1String(game::kSettingsFile),
-                 QLatin1String(game::kAutoexecFile), QLatin1String(game::kMainFolder)),
-        twRect(255, 2625, 3870, 1275));
+    QLabel* disclaimer = addLabel(this, "disclaimer", QString(), twRect(255, 2625, 3870, 1275));
 
-    m_okButton = new QPushButton(tr("OK"), this);
+    m_okButton = new QPushButton(this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(twRect(4245, 2625, 1260, 345));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
-    m_sysInfoButton = new QPushButton(tr("&System Info..."), this);
+    m_sysInfoButton = new QPushButton(this);
     m_sysInfoButton->setObjectName(QStringLiteral("sysInfoButton"));
     m_sysInfoButton->setGeometry(twRect(4260, 3075, 1245, 345));
     connect(m_sysInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
@@ -100,11 +90,27 @@ AboutBox::AboutBox() {
     setTabOrder(m_okButton, m_sysInfoButton);
     setTabOrder(m_sysInfoButton, link);
     m_okButton->setFocus();
-
-    //: The about box's title; %1 is the program's name.
-    setWindowTitle(tr("About %1").arg(QString::fromLatin1(kProgramName)));
-    m_version->setText(tr("Version %1").arg(QString::fromLatin1(kVersionText)));
     m_title->setText(QString::fromLatin1(kProgramName));
+
+    translateTexts(this, [this, credit, thanks, updates, disclaimer] {
+        //: The about box's title; %1 is the program's name.
+        setWindowTitle(tr("About %1").arg(QString::fromLatin1(kProgramName)));
+        m_version->setText(tr("Version %1").arg(QString::fromLatin1(kVersionText)));
+        credit->setText(tr("By Pellwright, for RTCW players."));
+        thanks->setText(tr("Thanks to the Qt project, whose toolkit draws these windows."));
+        updates->setText(tr("Get updates at:"));
+        fitCaption(updates);
+        //: %1, %2 and %3 are file names, %4 the name of the game's main folder.
+        disclaimer->setText(
+            tr("Not made or endorsed by the makers of RTCW. Talvane writes only %1, %2 and %3, in the game's "
+               "%4 "
+               "and home folders. It only reads the game's config and Steam's and the registry's records of "
+               "installations.")
+                .arg(QLatin1String(game::kScriptFile), QLatin1String(game::kSettingsFile),
+                     QLatin1String(game::kAutoexecFile), QLatin1String(game::kMainFolder)));
+        m_okButton->setText(tr("OK"));
+        m_sysInfoButton->setText(tr("&System Info..."));
+    });
 }
 
 namespace {

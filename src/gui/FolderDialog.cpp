@@ -30,6 +30,8 @@ namespace {
 constexpr int kInstallationFrameHeight = 1215;
 constexpr int kFrameGap = 60;
 constexpr int kOfferedFolderRole = Qt::UserRole;
+constexpr int kInstalledFolderRole = Qt::UserRole + 1;
+constexpr int kKindRole = Qt::UserRole + 2;
 constexpr int kDriveRootRole = Qt::UserRole;
 
 QString shownFolder(const QString& folder) {
@@ -46,23 +48,21 @@ struct FolderDialog::DriveCheck {
 };
 
 FolderDialog::FolderDialog() {
-    setUpWindow(this, "folderDialog", tr("RTCW Options"));
+    setUpWindow(this, "folderDialog", QString());
     setFixedSize(tw(4590), tw(3375));
     placeCentred(this);
 
-    auto* folderFrame = new QGroupBox(tr("RTCW Directory"), this);
+    auto* folderFrame = new QGroupBox(this);
     m_folderFrame = folderFrame;
     folderFrame->setObjectName(QStringLiteral("folderFrame"));
     folderFrame->setGeometry(twRect(120, 0, 2055, 3255));
     m_driveList = new QComboBox(folderFrame);
     m_driveList->setObjectName(QStringLiteral("driveList"));
     m_driveList->setGeometry(twRect(120, 240, 1815, 315));
-    m_driveList->setAccessibleName(tr("Drive"));
     m_folderList = new FolderList(folderFrame);
     m_folderList->setObjectName(QStringLiteral("folderList"));
     m_folderList->setGeometry(twRect(120, 720, 1815, 1890));
-    m_folderList->setAccessibleName(tr("Folder"));
-    m_setDirButton = new QPushButton(tr("Set Dir"), folderFrame);
+    m_setDirButton = new QPushButton(folderFrame);
     m_setDirButton->setObjectName(QStringLiteral("setDirButton"));
     m_setDirButton->setGeometry(twRect(480, 2760, 1095, 375));
     connect(m_setDirButton, &QPushButton::clicked, this, &FolderDialog::setGameFolder);
@@ -71,20 +71,18 @@ FolderDialog::FolderDialog() {
     m_optionsFrame = optionsFrame;
     optionsFrame->setObjectName(QStringLiteral("optionsFrame"));
     optionsFrame->setGeometry(twRect(2280, 0, 2175, 3255));
-    m_autoLoadBox = new QCheckBox(tr("Auto Load Radio CFG"), optionsFrame);
+    m_autoLoadBox = new QCheckBox(optionsFrame);
     m_autoLoadBox->setObjectName(QStringLiteral("autoLoadBox"));
     // As wide as the frame allows, so the caption is never cut.
     m_autoLoadBox->setGeometry(tw(60), tw(360), tw(2175) - tw(60) - 3, tw(255));
-    fitCaption(m_autoLoadBox);
 
-    m_installationFrame = new QGroupBox(tr("RTCW Installations Found"), this);
+    m_installationFrame = new QGroupBox(this);
     m_installationFrame->setObjectName(QStringLiteral("installationFrame"));
     m_installationFrame->setGeometry(twRect(120, 0, 4335, kInstallationFrameHeight));
     m_installationFrame->hide();
     m_installationList = new QListWidget(m_installationFrame);
     m_installationList->setObjectName(QStringLiteral("installationList"));
     m_installationList->setGeometry(twRect(120, 240, 4095, 855));
-    m_installationList->setAccessibleName(tr("Installations found"));
     m_installationList->setTextElideMode(Qt::ElideMiddle);
     m_installationList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_installationList->setUniformItemSizes(true);
@@ -101,6 +99,22 @@ FolderDialog::FolderDialog() {
 
     m_search = new InstallationSearch(game::searchRoots(), this);
     connect(m_search, &InstallationSearch::found, this, &FolderDialog::addInstallation);
+
+    translateTexts(this, [this, folderFrame] {
+        setWindowTitle(tr("RTCW Options"));
+        folderFrame->setTitle(tr("RTCW Directory"));
+        m_driveList->setAccessibleName(tr("Drive"));
+        for (int index = 0; index < m_driveList->count(); ++index)
+            showDriveText(index);
+        m_folderList->setAccessibleName(tr("Folder"));
+        m_setDirButton->setText(tr("Set Dir"));
+        m_autoLoadBox->setText(tr("Auto Load Radio CFG"));
+        fitCaption(m_autoLoadBox);
+        m_installationFrame->setTitle(tr("RTCW Installations Found"));
+        m_installationList->setAccessibleName(tr("Installations found"));
+        for (int row = 0; row < m_installationList->count(); ++row)
+            showInstallationText(m_installationList->item(row));
+    });
 }
 
 FolderDialog::~FolderDialog() {
@@ -122,18 +136,26 @@ bool FolderDialog::installationSearchFinished() const {
 void FolderDialog::addInstallation(const game::Installation& installation) {
     if (m_installationFrame->isHidden())
         showInstallations();
-    const QString folder = shownFolder(installation.offeredFolder);
-    //: An installation found: %1 is its kind ("Steam"), %2 its folder.
-    auto* item =
-        new QListWidgetItem(tr("%1: %2").arg(game::kindName(installation.kind), folder), m_installationList);
+    auto* item = new QListWidgetItem(m_installationList);
     item->setData(kOfferedFolderRole, installation.offeredFolder);
+    item->setData(kInstalledFolderRole, installation.folder);
+    item->setData(kKindRole, int(installation.kind));
+    showInstallationText(item);
+}
+
+void FolderDialog::showInstallationText(QListWidgetItem* item) {
+    const QString offered = item->data(kOfferedFolderRole).toString();
+    const QString installed = item->data(kInstalledFolderRole).toString();
+    const QString folder = shownFolder(offered);
+    //: An installation found: %1 is its kind ("Steam"), %2 its folder.
+    item->setText(tr("%1: %2").arg(game::kindName(game::Kind(item->data(kKindRole).toInt())), folder));
     // The game's own folder, where that is not the folder offered (one the player cannot write).
     item->setToolTip(plainToolTip(
-        installation.offeredFolder == installation.folder
+        offered == installed
             ? folder
             //: %1 is the folder offered (one line of its own), %2 the folder the game is installed in.
             : tr("%1\nThe game is installed in %2; it keeps its files in this folder.")
-                  .arg(folder, shownFolder(installation.folder))));
+                  .arg(folder, shownFolder(installed))));
 }
 
 // The frames below make room for the list, keeping their places relative to each other.
@@ -223,8 +245,13 @@ void FolderDialog::showDriveAnswer(const QString& root, bool ready) {
     if (index < 0 || !items)
         return;
     items->item(index)->setEnabled(ready);
+    showDriveText(index);
+}
+
+void FolderDialog::showDriveText(int index) {
+    const QString root = m_driveList->itemData(index, kDriveRootRole).toString();
     //: A drive in the drive list that does not answer; %1 is the drive.
-    m_driveList->setItemText(index, ready ? root : tr("%1 (not ready)").arg(root));
+    m_driveList->setItemText(index, driveReady(index) ? root : tr("%1 (not ready)").arg(root));
 }
 
 bool FolderDialog::driveReady(int index) const {

@@ -59,6 +59,8 @@ protected:
 private:
     void fillDrives();
     void showDriveAnswer(const QString& root, bool ready);
+    void showDriveText(int index);                    // in the language installed now
+    void showInstallationText(QListWidgetItem* item); // the same
     void stopDriveCheck();
     void addInstallation(const game::Installation& installation);
     void showInstallations();

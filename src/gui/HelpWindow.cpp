@@ -98,18 +98,19 @@ void addRule(QWidget* parent, const char* name, int top) {
 } // namespace
 
 HelpWindow::HelpWindow() {
-    setUpWindow(this, "helpWindow", tr("Help Using Talvane"));
+    setUpWindow(this, "helpWindow", QString());
     setFixedSize(tw(5550), tw(11415));
     placeOnScreen(this, QPoint(tw(1545), tw(1515)));
 
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setGeometry(twRect(4320, 10920, 1095, 375));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    QList<QLabel*> labels;
     for (const HelpLabel& spec : kLabels) {
-        auto* label = new QLabel(shownText(spec), this);
+        auto* label = new QLabel(this);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (spec.look == Look::Heading) {
@@ -118,14 +119,10 @@ HelpWindow::HelpWindow() {
             heading.setBold(true);
             label->setFont(heading);
         }
-        // One-line labels grow to their text in the fonts at hand; the width laid out is the least.
-        int width = tw(spec.width);
-        if (spec.height <= 255 || spec.look == Look::Heading) {
+        if (spec.height <= 255 || spec.look == Look::Heading)
             label->setWordWrap(false);
-            width = std::max(width, std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2,
-                                             tw(5400) - tw(spec.left)));
-        }
-        label->setGeometry(tw(spec.left), tw(spec.top), width, tw(spec.height));
+        label->setGeometry(tw(spec.left), tw(spec.top), tw(spec.width), tw(spec.height));
+        labels << label;
     }
     addRule(this, "upperRule", 480);
     addRule(this, "lowerRule", 3120);
@@ -136,6 +133,22 @@ HelpWindow::HelpWindow() {
 
     setTabOrder(close, link);
     close->setFocus();
+
+    translateTexts(this, [this, close, labels] {
+        setWindowTitle(tr("Help Using Talvane"));
+        close->setText(tr("Close"));
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const HelpLabel& spec = kLabels[i];
+            QLabel* label = labels[i];
+            label->setText(shownText(spec));
+            // One-line labels grow to their text in the fonts at hand; the width laid out is the least.
+            if (!label->wordWrap())
+                label->resize(std::max(tw(spec.width),
+                                       std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2,
+                                                tw(5400) - tw(spec.left))),
+                              label->height());
+        }
+    });
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

@@ -45,7 +45,7 @@ QString capToolTip(const keyboard::CapWrite& write, bool targetAvailable) {
 } // namespace
 
 KeyboardWindow::KeyboardWindow() {
-    setUpWindow(this, "keyboardWindow", tr("KeyBoard"), MinimiseButton::Yes);
+    setUpWindow(this, "keyboardWindow", QString(), MinimiseButton::Yes);
     setFixedSize(tw(6030), tw(2010));
     placeOnScreen(this, QPoint(tw(9075), tw(915)));
 
@@ -67,9 +67,19 @@ KeyboardWindow::KeyboardWindow() {
         m_buttons << button;
         m_marked << false;
     }
-    setTargetAvailable(false);
     // The up arrow stands above the taller down arrow where the two overlap.
     m_buttons[keyboard::capOfExactName(QStringLiteral("uparrow"))]->raise();
+    translateTexts(this, [this] {
+        setWindowTitle(tr("KeyBoard"));
+        showKeyMap(); // the caps' names and tooltips
+        for (int i = 0; i < keyboard::kCapCount; ++i)
+            m_buttons[i]->setAccessibleDescription(markDescription(m_marked[i]));
+    });
+}
+
+QString KeyboardWindow::markDescription(bool marked) {
+    //: Said of a key of the on-screen keyboard that a key box binds.
+    return marked ? tr("bound") : QString();
 }
 
 void KeyboardWindow::mark(int index) {
@@ -99,8 +109,7 @@ void KeyboardWindow::showMark(int index, bool marked) {
         palette.setColor(QPalette::ButtonText, Qt::white);
     }
     button->setPalette(palette);
-    //: Said of a key of the on-screen keyboard that a key box binds.
-    button->setAccessibleDescription(marked ? tr("bound") : QString());
+    button->setAccessibleDescription(markDescription(marked));
 }
 
 void KeyboardWindow::showMarks() {

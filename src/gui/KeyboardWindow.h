@@ -23,7 +23,7 @@ public:
     // Marks accumulate: nothing unmarks a cap while the window lives, but for
     // a change of layout, which moves the names marked to the caps that now
     // have them.
-    void mark(int key); // index into keyboard::kCaps
+    void mark(int key);                 // index into keyboard::kCaps
     void markName(const QString& name); // the cap the name binds in the key map, if any
     bool isMarked(int key) const;
     QPushButton* button(int key) const { return m_buttons.at(key); }
@@ -47,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What a screen reader says of a cap a key box binds.
+    static QString markDescription(bool marked);
     keyboard::CapWrite capWrite(int key) const;
     // Shows as marked exactly the caps marked by index and those the names marked bind now.
     void showMarks();
@@ -54,7 +56,7 @@ private:
 
     QList<QPushButton*> m_buttons;
     QList<bool> m_marked;
-    QList<int> m_capsMarked;  // marked by their index
+    QList<int> m_capsMarked;   // marked by their index
     QStringList m_namesMarked; // marked by name, in the order named
     bool m_targetAvailable = false;
     const layouts::KeyMap* m_keyMap = nullptr;

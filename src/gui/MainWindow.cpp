@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "MessageBox.h"
+#include "Translations.h"
 #include "Twips.h"
 #include "WindowSetup.h"
 #include "core/commands/Catalogue.h"
@@ -15,12 +16,14 @@
 #include "core/save/Save.h"
 #include "core/save/SaveMessage.h"
 #include "core/stores/GameFolderStore.h"
+#include "core/stores/LanguageStore.h"
 #include "core/stores/Settings.h"
 #include "talvane/version.h"
 #include "widgets/KeyBox.h"
 #include "widgets/TabControl.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -80,7 +83,7 @@ MainWindow::MainWindow(MainWindowModel& model)
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setGeometry(twRect(360, 120, 6015, 4935));
     for (int tab = 0; tab < commands::kTabCount; ++tab)
-        m_tabs->addTab(commands::tabCaption(tab));
+        m_tabs->addTab(QString());
     m_lastBoxOfTab.fill(-1, commands::kTabCount);
     buildRows();
     connect(m_tabs, &TabControl::currentChanged, this, [this] { emit keyTargetChanged(keyTarget() >= 0); });
@@ -90,10 +93,10 @@ MainWindow::MainWindow(MainWindowModel& model)
     // The player's layout changed: the hints speak of the keys as they are now.
     connect(&model, &MainWindowModel::keyMapChanged, this, &MainWindow::showHints);
     connect(&model, &MainWindowModel::clearingNoticeChanged, this,
-            [this, &model] { showNotice(model.clearingNotice()); });
+            [this, &model] { showNoticeOf([&model] { return model.clearingNotice(); }); });
     connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::fillFromGame);
 
-    m_saveButton = new QPushButton(tr("Save"), client);
+    m_saveButton = new QPushButton(client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_saveButton->setGeometry(twRect(2760, 5160, 1215, 375));
     m_saveButton->setAutoDefault(false);
@@ -121,9 +124,44 @@ MainWindow::MainWindow(MainWindowModel& model)
     setTabOrder(previous, m_saveButton);
     m_tabs->setFocus();
 
+    // The menu bar's height comes from its texts.
+    translateTexts(this, [this] { setTexts(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     placeCentred(this);
+}
+
+void MainWindow::setTexts() {
+    for (int tab = 0; tab < commands::kTabCount; ++tab)
+        m_tabs->setTabText(tab, commands::tabCaption(tab));
+    for (int index = 0; index < commands::kBoxCount; ++index) {
+        QLabel* label = m_captions[index];
+        label->setText(commands::boxCaption(index));
+        // A caption wider than its column (another language) is widened when the
+        // window makes room for its texts, moving the boxes over rather than under it.
+        const int tab = commands::kCatalogue[index].tab;
+        const Column column = columnOf(tab, index - commands::firstBoxOf(tab));
+        const int room = tw(column.boxLeft) - tw(column.labelLeft) - kCaptionGap;
+        label->resize(std::min(label->sizeHint().width(), room), label->height());
+        m_boxes[index]->setAccessibleName(label->text());
+    }
+    m_saveButton->setText(tr("Save"));
+    m_optionsMenu->setTitle(tr("Options"));
+    m_setGameFolderItem->setText(tr("Set RTCW Dir..."));
+    m_showKeyboardItem->setText(tr("Show Keyboard"));
+    //: The Options menu's entry that lists the languages, each in its own language.
+    m_languageMenu->setTitle(tr("Language"));
+    if (QAction* current = languageItem(currentLanguage()))
+        current->setChecked(true);
+    m_helpMenu->setTitle(tr("Help"));
+    m_helpItem->setText(tr("Help..."));
+    m_aboutItem->setText(tr("About..."));
+    if (m_noticeText) {
+        const bool waiting = m_waitNoticeShown;
+        showNoticeOf(m_noticeText);
+        m_waitNoticeShown = waiting;
+    }
+    showHints();
 }
 
 void MainWindow::buildRows() {
@@ -135,19 +173,16 @@ void MainWindow::buildRows() {
         const int top = tw(kFirstRowTop + (row % kRowsPerColumn) * kRowStep) - pageTop;
         QWidget* page = m_tabs->page(tab);
 
-        auto* label = new QLabel(commands::boxCaption(index), page);
+        auto* label = new QLabel(page);
         label->setObjectName(QStringLiteral("caption%1").arg(index + 1));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        // A caption wider than its column (another language) is widened when the
-        // window makes room for its texts, moving the boxes over rather than under it.
-        const int room = tw(column.boxLeft) - tw(column.labelLeft) - kCaptionGap;
-        label->setGeometry(tw(column.labelLeft), top, std::min(label->sizeHint().width(), room), tw(285));
+        label->setGeometry(tw(column.labelLeft), top, 0, tw(285)); // as wide as its text: see setTexts()
+        m_captions << label;
 
         auto* box = new KeyBox(page);
         box->setKeyMap(&m_model.keyMap());
         box->setObjectName(QStringLiteral("keyBox%1").arg(index + 1));
         box->setGeometry(tw(column.boxLeft), top, tw(735), tw(285));
-        box->setAccessibleName(label->text());
         label->setBuddy(box);
         connect(box, &QLineEdit::textChanged, this, [this, box, index](const QString& text) {
             if (m_showingKey)
@@ -166,13 +201,13 @@ void MainWindow::buildRows() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* options = menuBar()->addMenu(tr("Options"));
-    options->setObjectName(QStringLiteral("optionsMenu"));
-    QAction* setDir = options->addAction(tr("Set RTCW Dir..."));
-    setDir->setObjectName(QStringLiteral("setGameFolderItem"));
-    connect(setDir, &QAction::triggered, this, &MainWindow::chooseGameFolder);
+    m_optionsMenu = menuBar()->addMenu(QString());
+    m_optionsMenu->setObjectName(QStringLiteral("optionsMenu"));
+    m_setGameFolderItem = m_optionsMenu->addAction(QString());
+    m_setGameFolderItem->setObjectName(QStringLiteral("setGameFolderItem"));
+    connect(m_setGameFolderItem, &QAction::triggered, this, &MainWindow::chooseGameFolder);
     // Opens and closes the keyboard window; its check mark shows whether it is open.
-    m_showKeyboardItem = options->addAction(tr("Show Keyboard"));
+    m_showKeyboardItem = m_optionsMenu->addAction(QString());
     m_showKeyboardItem->setObjectName(QStringLiteral("showKeyboardItem"));
     m_showKeyboardItem->setCheckable(true);
     connect(m_showKeyboardItem, &QAction::triggered, this, [this](bool open) {
@@ -181,15 +216,49 @@ void MainWindow::buildMenus() {
         else
             emit keyboardUnwanted();
     });
+    // Each language by its own name, the one spoken now checked.
+    m_languageMenu = m_optionsMenu->addMenu(QString());
+    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    auto* languages = new QActionGroup(m_languageMenu);
+    for (const Language& language : kLanguages) {
+        QAction* item = m_languageMenu->addAction(QString::fromUtf8(language.name));
+        item->setObjectName(QStringLiteral("languageItem_") + QLatin1String(language.code));
+        item->setData(QString::fromLatin1(language.code));
+        item->setCheckable(true);
+        languages->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, code = QString::fromLatin1(language.code)] { chooseLanguage(code); });
+    }
 
-    QMenu* help = menuBar()->addMenu(tr("Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
-    QAction* helpItem = help->addAction(tr("Help..."));
-    helpItem->setObjectName(QStringLiteral("helpItem"));
-    connect(helpItem, &QAction::triggered, this, &MainWindow::helpRequested);
-    QAction* about = help->addAction(tr("About..."));
-    about->setObjectName(QStringLiteral("aboutItem"));
-    connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    m_helpItem = m_helpMenu->addAction(QString());
+    m_helpItem->setObjectName(QStringLiteral("helpItem"));
+    connect(m_helpItem, &QAction::triggered, this, &MainWindow::helpRequested);
+    m_aboutItem = m_helpMenu->addAction(QString());
+    m_aboutItem->setObjectName(QStringLiteral("aboutItem"));
+    connect(m_aboutItem, &QAction::triggered, this, &MainWindow::aboutRequested);
+}
+
+QAction* MainWindow::languageItem(const QString& language) const {
+    for (QAction* item : m_languageMenu->actions())
+        if (item->data().toString() == language)
+            return item;
+    return nullptr;
+}
+
+void MainWindow::chooseLanguage(const QString& language) {
+    const long stored = stores::language::store(language);
+    installTranslations(QLocale(language));
+    // Every window sets its texts again now, not when the events come round.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // The run speaks it either way; the player learns that the next start will not.
+    if (stored != platform::kErrorSuccess)
+        showNoticeOf([] {
+            //: %1 is where the choice is stored: a registry key or a file.
+            return tr("Talvane could not remember the language for the next start: %1 cannot be written.")
+                .arg(QDir::toNativeSeparators(stores::language::location()));
+        });
 }
 
 void MainWindow::startUp() {
@@ -204,8 +273,10 @@ void MainWindow::startUp() {
     QTimer::singleShot(kSlowFolderNotice, this, [this] {
         if (m_keysLoaded)
             return;
-        showNotice(tr("Your keys are still being read: the folder %1 does not answer yet.")
-                       .arg(m_model.gameFolderShown()));
+        showNoticeOf([this] {
+            return tr("Your keys are still being read: the folder %1 does not answer yet.")
+                .arg(m_model.gameFolderShown());
+        });
         m_waitNoticeShown = true;
     });
 }
@@ -264,7 +335,15 @@ void MainWindow::readGameFolder() {
 }
 
 void MainWindow::showNotice(const QString& text) {
+    showNoticeOf(text.isEmpty() ? std::function<QString()>() : [text] { return text; });
+}
+
+void MainWindow::showNoticeOf(std::function<QString()> make) {
     m_waitNoticeShown = false;
+    m_noticeText = std::move(make);
+    const QString text = m_noticeText ? m_noticeText() : QString();
+    if (text.isEmpty())
+        m_noticeText = nullptr;
     if (m_notice->text() == text)
         return;
     m_notice->setText(text);
@@ -392,9 +471,11 @@ void MainWindow::fillFromGame() {
         if (!found[box].isEmpty())
             m_keys.changeKey(box, found[box], keys::KeySet::Translation::None);
     showHints();
-    showNotice(filled == 1 ? tr("1 box was filled from your game's key bindings. Save to keep it.")
+    showNoticeOf([filled = int(filled)] {
+        return filled == 1 ? tr("1 box was filled from your game's key bindings. Save to keep it.")
                            : tr("%n boxes were filled from your game's key bindings. Save to keep them.",
-                                nullptr, int(filled)));
+                                nullptr, filled);
+    });
 }
 
 void MainWindow::nameKey(const QString& name) {

@@ -6,8 +6,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace talvane {
@@ -63,6 +66,11 @@ public:
     // What the player does.
     void save();
     void chooseGameFolder();
+    // Speaks the language at once, in every window, and from the next start
+    // on: "en", "de" or "fr".
+    void chooseLanguage(const QString& language);
+    // The Options menu's entry for a language.
+    QAction* languageItem(const QString& language) const;
 
 signals:
     void keyNamed(const QString& name);    // a box names a key, as the engines read its name
@@ -85,6 +93,9 @@ protected:
 private:
     void buildMenus();
     void buildRows();
+    void setTexts();
+    // A notice whose text is made again in another language.
+    void showNoticeOf(std::function<QString()> text);
     void readGameFolder();
     void loadKeys(const MainWindowModel::StoredSettings& stored);
     void enableKeys(bool enabled);
@@ -103,7 +114,15 @@ private:
     QList<KeyBox*> m_boxes;
     QPushButton* m_saveButton = nullptr;
     QLabel* m_notice = nullptr;
+    std::function<QString()> m_noticeText; // what the notice line says now
+    QList<QLabel*> m_captions;
+    QMenu* m_optionsMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_setGameFolderItem = nullptr;
     QAction* m_showKeyboardItem = nullptr;
+    QAction* m_helpItem = nullptr;
+    QAction* m_aboutItem = nullptr;
     // Boxes loaded from a settings file that holds no keys take the voice
     // chats the game's config already binds, once, when its bindings are at
     // hand: for the folder start-up found, or at a first start for the folder

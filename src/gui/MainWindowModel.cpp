@@ -88,26 +88,29 @@ void MainWindowModel::updateKeyMap() {
 void MainWindowModel::findClearingNotice() {
     const int request = ++m_clearingRequest;
     // The notice of the folder before goes at once; this one's, if any, when it has been read.
-    m_clearingNotice.clear();
+    m_clearingUndone.reset();
     emit clearingNoticeChanged();
     const std::optional<QString> folder = m_keys.gameFolder();
     if (!folder || folder->isEmpty())
         return;
     m_clearingReads = std::make_unique<platform::FolderWorker>(*folder, QStringLiteral("clearing"));
-    auto notice = std::make_shared<QString>();
+    auto undone = std::make_shared<std::optional<save::UndoneClearing>>();
     m_clearingReads->post(
-        [notice, folder, roots = game::searchRoots()] {
+        [undone, folder, roots = game::searchRoots()] {
             const QString game = platform::comparablePath(*folder);
-            *notice = save::clearingNotice(game::foldersSearched(game, game::buildsIn(game, roots), roots),
-                                           game::pathInMain(folder, game::kScriptFile, roots))
-                          .value_or(QString());
+            *undone = save::undoneClearing(game::foldersSearched(game, game::buildsIn(game, roots), roots),
+                                           game::pathInMain(folder, game::kScriptFile, roots));
         },
-        [this, notice, request] {
-            if (request != m_clearingRequest || notice->isEmpty())
+        [this, undone, request] {
+            if (request != m_clearingRequest || !*undone)
                 return;
-            m_clearingNotice = *notice;
+            m_clearingUndone = *undone;
             emit clearingNoticeChanged();
         });
+}
+
+QString MainWindowModel::clearingNotice() const {
+    return m_clearingUndone ? save::clearingNoticeText(*m_clearingUndone) : QString();
 }
 
 void MainWindowModel::useSettingsFolder(const std::optional<QString>& folder) {

@@ -5,6 +5,7 @@
 #include "core/game/GameConfig.h"
 #include "core/keys/KeySet.h"
 #include "core/layouts/EngineNames.h"
+#include "core/save/KeyClearing.h"
 #include "platform/Files.h"
 #include "platform/FolderWorker.h"
 
@@ -66,8 +67,9 @@ public:
     // What the config binds for Save, waiting for it a few seconds at most.
     save::GameConfigBindings gameConfigForSave() { return m_gameConfig.waitForSave(); }
     // What the folder's script does against the player's later bindings, in
-    // a sentence ("Save again to stop clearing F5"); empty when nothing.
-    const QString& clearingNotice() const { return m_clearingNotice; }
+    // a sentence in the language installed now ("Save again to stop clearing
+    // F5"); empty when nothing.
+    QString clearingNotice() const;
 
     // Start-up's reads of the settings file of the folder the run starts
     // with, off the window's thread (a flag left on is cleared on the way);
@@ -115,7 +117,7 @@ private:
     GameConfigReader m_gameConfig;
     SystemLayoutReader m_playerKeyboard;
     layouts::KeyMap m_keyMap;
-    QString m_clearingNotice;
+    std::optional<save::UndoneClearing> m_clearingUndone;
     std::unique_ptr<platform::FolderWorker> m_settingsFolder; // the thread of the settings file's folder
     std::unique_ptr<platform::FolderWorker>
         m_clearingReads;       // reads for the notice, beside the folder's thread

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,14 +55,34 @@ bool isFixedSize(const QWidget* widget) {
     return widget->minimumSize() == widget->maximumSize();
 }
 
+// How far the walks moved and grew a control, kept on it so that the room can
+// be given back (QRect(moved right, moved down, grown wider, grown taller)).
+// A tab control's pages are left out: it lays them out itself.
+constexpr char kGrowth[] = "talvaneTextRoomGrowth";
+
+void setGeometryNoted(QWidget* widget, const QRect& now) {
+    const QRect was = widget->geometry();
+    if (now == was)
+        return;
+    if (!qobject_cast<const TabControl*>(widget->parentWidget())) {
+        const QRect growth = widget->property(kGrowth).toRect();
+        widget->setProperty(kGrowth, QRect(growth.x() + now.x() - was.x(), growth.y() + now.y() - was.y(),
+                                           growth.width() + now.width() - was.width(),
+                                           growth.height() + now.height() - was.height()));
+    }
+    if (isFixedSize(widget))
+        widget->setFixedSize(now.size());
+    if (widget->isWindow())
+        widget->resize(now.size());
+    else
+        widget->setGeometry(now);
+}
+
 // Whether the size changed.
 bool setSize(QWidget* widget, QSize size) {
     if (size == widget->size())
         return false;
-    if (isFixedSize(widget))
-        widget->setFixedSize(size);
-    else
-        widget->resize(size);
+    setGeometryNoted(widget, QRect(widget->geometry().topLeft(), size));
     return true;
 }
 
@@ -152,8 +173,10 @@ void makeRoomIn(QWidget* container, bool& grew) {
         const QRect was = before[i];
         right = std::max(right, was.left() + was.width());
         bottom = std::max(bottom, was.top() + was.height());
-        grownRight = std::max(grownRight, was.left() + across[i].shift + was.width() + across[i].grow + across[i].extra);
-        grownBottom = std::max(grownBottom, was.top() + down[i].shift + was.height() + down[i].grow + down[i].extra);
+        grownRight = std::max(grownRight,
+                              was.left() + across[i].shift + was.width() + across[i].grow + across[i].extra);
+        grownBottom =
+            std::max(grownBottom, was.top() + down[i].shift + was.height() + down[i].grow + down[i].extra);
     }
     const int wider = std::max(0, grownRight - right);
     const int taller = std::max(0, grownBottom - bottom);
@@ -165,12 +188,11 @@ void makeRoomIn(QWidget* container, bool& grew) {
             std::abs(2 * was.left() + was.width() - container->width()) <= 2)
             across[i].shift = wider / 2;
         const QRect now(was.left() + across[i].shift, was.top() + down[i].shift,
-                        was.width() + across[i].grow + across[i].extra, was.height() + down[i].grow + down[i].extra);
+                        was.width() + across[i].grow + across[i].extra,
+                        was.height() + down[i].grow + down[i].extra);
         if (now != children[i]->geometry()) {
             grew = true;
-            if (isFixedSize(children[i]))
-                children[i]->setFixedSize(now.size());
-            children[i]->setGeometry(now);
+            setGeometryNoted(children[i], now);
         }
     }
     // The container keeps its margins beyond its children.
@@ -178,6 +200,28 @@ void makeRoomIn(QWidget* container, bool& grew) {
 }
 
 } // namespace
+
+bool giveBackRoom(QWidget* window) {
+    bool changed = false;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (widget != window && widget->window() != window)
+            continue; // a window of its own
+        const QVariant noted = widget->property(kGrowth);
+        if (!noted.isValid())
+            continue;
+        const QRect growth = noted.toRect();
+        const QRect now = widget->geometry();
+        setGeometryNoted(widget, QRect(now.x() - growth.x(), now.y() - growth.y(),
+                                       now.width() - growth.width(), now.height() - growth.height()));
+        widget->setProperty(kGrowth, QVariant());
+        changed = true;
+    }
+    if (changed && window->layout())
+        window->adjustSize();
+    return changed;
+}
 
 bool makeRoomForTexts(QWidget* window) {
     bool grew = false;

@@ -14,4 +14,9 @@ namespace talvane {
 // that fit, nothing moves. Returns whether anything grew.
 bool makeRoomForTexts(QWidget* window);
 
+// Gives back all the room makeRoomForTexts() made, moving and sizing every
+// control as it was laid out (what else moved or sized it since stays), for
+// the texts of another language. Returns whether anything changed.
+bool giveBackRoom(QWidget* window);
+
 } // namespace talvane

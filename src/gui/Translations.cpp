@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "core/stores/LanguageStore.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -19,7 +21,24 @@ std::vector<std::unique_ptr<QTranslator>>& installed() {
     static std::vector<std::unique_ptr<QTranslator>> translators;
     return translators;
 }
+
+QString& installedLanguage() {
+    static QString language;
+    return language;
+}
 } // namespace
+
+QLocale chosenLanguage() {
+    const QString chosen = stores::language::read();
+    for (const Language& language : kLanguages)
+        if (chosen == QLatin1String(language.code))
+            return QLocale(chosen);
+    return QLocale::system();
+}
+
+QString currentLanguage() {
+    return installedLanguage().isEmpty() ? QStringLiteral("en") : installedLanguage();
+}
 
 QString installTranslations(const QLocale& locale) {
     static const bool registered = (initTranslationResources(), true);
@@ -30,6 +49,7 @@ QString installTranslations(const QLocale& locale) {
     if (!own->load(locale, QStringLiteral("talvane"), QStringLiteral("_"), QStringLiteral(":/translations")))
         return {};
     const QString language = own->language().section(QLatin1Char('_'), 0, 0);
+    installedLanguage() = language;
     QCoreApplication::installTranslator(own.get());
     installed().push_back(std::move(own));
     // Qt's own texts: beside the program where a package put them (the
@@ -50,6 +70,7 @@ void removeTranslations() {
     for (const std::unique_ptr<QTranslator>& translator : installed())
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
+    installedLanguage().clear();
 }
 
 } // namespace talvane

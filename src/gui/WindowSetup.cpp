@@ -10,6 +10,9 @@
 #include <QMainWindow>
 #include <QScreen>
 
+#include <functional>
+#include <vector>
+
 // The resources live in a static library, so they are registered by hand.
 static void initResources() {
     Q_INIT_RESOURCE(talvane);
@@ -64,7 +67,8 @@ void setUpWindow(QWidget* window, const char* objectName, const QString& caption
 namespace {
 
 // Where a window was put: it makes room for its texts each time it is shown
-// (before it is mapped) and, where it grew, is put there again.
+// (before it is mapped) and, where it grew, is put there again. It also sets
+// the window's texts again when the language changes.
 class Placement : public QObject {
     Q_OBJECT
 public:
@@ -77,19 +81,47 @@ public:
 
     bool centred = false;
     QPoint position;
+    std::vector<std::function<void()>> texts;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            auto* window = static_cast<QWidget*>(watched);
+        if (watched != parent())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show) {
             if (makeRoomForTexts(window))
-                centred ? placeCentred(window) : placeOnScreen(window, position);
+                place(window);
+        } else if (event->type() == QEvent::LanguageChange) {
+            retranslate(window);
         }
         return false;
+    }
+
+private:
+    void place(QWidget* window) { centred ? placeCentred(window) : placeOnScreen(window, position); }
+
+    // The texts of another language: the room the last ones needed is given
+    // back, then this language's is made. A window on the screen stays where
+    // it stands (the player may have moved it); a hidden one is placed anew.
+    void retranslate(QWidget* window) {
+        const bool changed = giveBackRoom(window);
+        for (const std::function<void()>& setTexts : texts)
+            setTexts();
+        if (!makeRoomForTexts(window) && !changed)
+            return;
+        if (window->isVisible())
+            placeOnScreen(window, window->geometry().topLeft());
+        else
+            place(window);
     }
 };
 
 } // namespace
+
+void translateTexts(QWidget* window, std::function<void()> setTexts) {
+    setTexts();
+    Placement::of(window)->texts.push_back(std::move(setTexts));
+}
 
 void placeOnScreen(QWidget* window, QPoint position) {
     Placement* placement = Placement::of(window);
@@ -115,6 +147,9 @@ void placeCentred(QWidget* window) {
 }
 
 void fitCaption(QWidget* widget) {
+    // From the window's size again: the text may be another language's.
+    if (widget->parentWidget())
+        widget->setFont(widget->parentWidget()->font());
     for (QFont font = widget->font();
          widget->sizeHint().width() > widget->width() && font.pointSizeF() > 6;) {
         font.setPointSizeF(font.pointSizeF() - 0.25);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace talvane {
 
 enum class MinimiseButton { No, Yes };
@@ -19,6 +21,12 @@ void setUpWindow(QWidget* window, const char* objectName, const QString& caption
 void placeOnScreen(QWidget* window, QPoint position);
 // The same for a window centred on the screen.
 void placeCentred(QWidget* window);
+
+// Sets a window's texts now, and again each time the language changes, after
+// which the window makes room for them anew (TextRoom.h): what the texts of
+// the language before needed is given back first. A window on the screen stays
+// where it stands.
+void translateTexts(QWidget* window, std::function<void()> setTexts);
 
 // Makes a caption's font a little smaller until it fits its control, for where
 // the fonts at hand are wider than those the layout was made for.

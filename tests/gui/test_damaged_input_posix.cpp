@@ -3,8 +3,12 @@
 #include "DamagedInput.h"
 #include "core/keys/KeySet.h"
 #include "gui/FolderDialog.h"
+#include "gui/MainWindow.h"
 #include "gui/Program.h"
+#include "gui/Translations.h"
 #include "gui/widgets/FolderList.h"
+
+#include <QPushButton>
 
 using namespace talvane;
 using talvane::test::DamagedInputTest;
@@ -40,6 +44,28 @@ TEST_F(DamagedInputTest, DamagedRegistryStore) {
         }
         unloadAll();
         QDir(root() + "/config").removeRecursively();
+    }
+}
+
+// A store that cannot be written: the language chosen is spoken all the same,
+// the notice line says the next start will not, and the store stays as it was.
+TEST_F(DamagedInputTest, ALanguageTheStoreCannotKeep) {
+    storeGamePath(game());
+    for (Damage kind : {Damage::Folder, Damage::DanglingLink}) {
+        MainWindow* main = start(); // the game folder was read before the damage
+        damage(storePath(), kind);
+        const QByteArray before = fingerprint(storePath());
+        chooseMenuItem("languageItem_fr");
+        EXPECT_EQ(main->saveButton()->text(), QStringLiteral("Enregistrer")) << int(kind);
+        EXPECT_TRUE(main->notice().startsWith(QStringLiteral("Talvane n'a pas pu retenir la langue")))
+            << int(kind) << ": " << main->notice().toStdString();
+        EXPECT_EQ(fingerprint(storePath()), before) << int(kind) << ": written over";
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        unloadAll();
+        removeTranslations();
+        QFile::remove(storePath());
+        QDir(storePath()).removeRecursively();
+        storeGamePath(game());
     }
 }
 

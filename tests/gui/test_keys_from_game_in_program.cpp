@@ -21,9 +21,9 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
-using talvane::test::kMedic;
 using talvane::test::kAmmo;
+using talvane::test::kMedic;
+using talvane::test::kPathCleared;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
@@ -126,6 +126,14 @@ TEST_F(KeysFromGameTest, AFirstStartTakesTheGamesVoiceChatsUntilSaveStoresThem) 
     EXPECT_TRUE(marked("h"));
     expectNotice(kFilledNotice);
     EXPECT_TRUE(messages.isEmpty()) << "no message box";
+    // Another language: the notice says it in that one, and English again in English.
+    chooseMenuItem("languageItem_de");
+    EXPECT_NE(program().mainWindow()->notice(), kFilledNotice);
+    expectNotice(QCoreApplication::translate(
+        "talvane::MainWindow", "%n boxes were filled from your game's key bindings. Save to keep them.",
+        nullptr, 4));
+    chooseMenuItem("languageItem_en");
+    expectNotice(kFilledNotice);
     EXPECT_EQ(readBytes(iniPath()), "[Options]\r\nini=1\r\n") << "nothing is stored before Save";
 
     // The first edit ends the notice; what was filled is still not stored.

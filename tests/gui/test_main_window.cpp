@@ -225,8 +225,8 @@ TEST_F(MainWindowTest, LayoutNamesAndFocusOrder) {
         for (QAction* item : menu->menu()->actions())
             menus << item->text();
     }
-    EXPECT_EQ(menus,
-              (QStringList{"Options", "Set RTCW Dir...", "Show Keyboard", "Help", "Help...", "About..."}));
+    EXPECT_EQ(menus, (QStringList{"Options", "Set RTCW Dir...", "Show Keyboard", "Language", "Help",
+                                  "Help...", "About..."}));
     // On every tab, Tab runs from the tab control through the tab's boxes in order to Save.
     QApplication::setActiveWindow(main);
     for (int tab = 0; tab < commands::kTabCount; ++tab) {

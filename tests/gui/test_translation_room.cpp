@@ -7,6 +7,7 @@
 #include "GuiSupport.h"
 #include "TranslationFiles.h"
 #include "core/commands/Catalogue.h"
+#include "core/stores/LanguageStore.h"
 #include "gui/AboutBox.h"
 #include "gui/FolderDialog.h"
 #include "gui/HelpWindow.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -54,7 +56,8 @@ public:
     }
     // Or a text no language changes: the program's name, with its version, and its web address.
     static bool isWrapped(QString text) {
-        if (text == QLatin1String(kProgramName) || text == QLatin1String(kProgramName) + QLatin1Char(' ') + QLatin1String(kVersionText) ||
+        if (text == QLatin1String(kProgramName) ||
+            text == QLatin1String(kProgramName) + QLatin1Char(' ') + QLatin1String(kVersionText) ||
             text == QLatin1String(kWebAddress))
             return true;
         text.remove(QLatin1Char('&')); // a mnemonic's mark
@@ -73,6 +76,7 @@ protected:
     }
     void TearDown() override {
         unloadAll();
+        removeTranslations();
         QCoreApplication::removeTranslator(&m_translator);
         GuiTest::TearDown();
     }
@@ -80,10 +84,13 @@ protected:
     // Every text control of a window: its text wrapped (under the pseudo-translation), and room for it.
     void expectTranslatedAndFitting(QWidget* window, bool pseudo = true) {
         SCOPED_TRACE(window->objectName().toStdString());
-        const auto isWrapped = [pseudo](const QString& text) { return !pseudo || PseudoTranslator::isWrapped(text); };
+        const auto isWrapped = [pseudo](const QString& text) {
+            return !pseudo || PseudoTranslator::isWrapped(text);
+        };
         EXPECT_TRUE(isWrapped(window->windowTitle())) << window->windowTitle();
         for (QWidget* widget : window->findChildren<QWidget*>()) {
-            const std::string name = widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
+            const std::string name =
+                widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
             for (const QString& text : {widget->toolTip(), widget->accessibleDescription()}) {
                 if (!text.isEmpty()) {
                     EXPECT_TRUE(isWrapped(text)) << name << ": " << text;
@@ -134,7 +141,8 @@ protected:
         for (int tab = 0; tab < commands::kTabCount; ++tab)
             QTest::mouseClick(main->tabs()->tab(tab), Qt::LeftButton);
         expectTranslatedAndFitting(main, pseudo);
-        for (const auto& [item, window] : std::initializer_list<std::pair<const char*, std::function<QWidget*()>>>{
+        for (const auto& [item, window] :
+             std::initializer_list<std::pair<const char*, std::function<QWidget*()>>>{
                  {"showKeyboardItem", [this] { return program().keyboardWindow(); }},
                  {"helpItem", [this] { return program().helpWindow(); }},
                  {"aboutItem", [this] { return program().aboutBox(); }},
@@ -166,6 +174,92 @@ TEST_F(TranslationRoomTest, EveryWindowFitsInGermanAndInFrench) {
     }
 }
 
+// Where every control of the open windows stands, and each window's size.
+using Layout = QMap<QString, QRect>;
+Layout layoutOf(const QList<QWidget*>& windows) {
+    Layout layout;
+    for (QWidget* window : windows) {
+        const QString name = window->objectName();
+        layout[name] = QRect(QPoint(), window->size());
+        const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        for (qsizetype i = 0; i < widgets.size(); ++i)
+            if (!widgets[i]->isWindow())
+                layout[QStringLiteral("%1/%2 %3").arg(name).arg(i).arg(widgets[i]->objectName())] =
+                    widgets[i]->geometry();
+    }
+    return layout;
+}
+
+// The player picks a language from the Options menu while every window is
+// open: each speaks it at once, fits it, and the next start speaks it too;
+// back in English, every control stands where it stood.
+TEST_F(TranslationRoomTest, ALanguageChosenFromTheMenuReachesEveryOpenWindowAndTheNextStart) {
+    QCoreApplication::removeTranslator(&m_translator);
+    storeGamePath(game());
+    MainWindow* main = start();
+    QTest::mouseClick(box(0), Qt::LeftButton);
+    QTest::keyClicks(box(0), "xyz"); // a name no engine knows: a hint that says so
+    for (const char* item : {"showKeyboardItem", "helpItem", "aboutItem", "setGameFolderItem"})
+        chooseMenuItem(item);
+    const QList<QWidget*> windows = {main, program().keyboardWindow(), program().helpWindow(),
+                                     program().aboutBox(), program().folderDialog()};
+    for (QWidget* window : windows)
+        ASSERT_NE(window, nullptr);
+    const Layout english = layoutOf(windows);
+    const QString englishHint = box(0)->toolTip();
+    ASSERT_FALSE(englishHint.isEmpty());
+    KeyboardWindow* keyboard = program().keyboardWindow();
+    QWidget* cap = keyboard->findChild<QWidget*>(QStringLiteral("key0"));
+    const QString englishCapTip = cap->toolTip();
+
+    const struct {
+        const char* item;
+        const char* code;
+        const char* save;
+        const char* statements;
+        const char* keyboard;
+        const char* help;
+        const char* folderDialog;
+        const char* undo; // Qt's own text: a text box's menu
+    } cases[] = {
+        {"languageItem_de", "de", "Speichern", "Meldungen", "Tastatur", "Hilfe zu Talvane", "RTCW-Optionen",
+         "&R\xc3\xbc"
+         "ckg\xc3\xa4ngig"},
+        {"languageItem_fr", "fr", "Enregistrer", "Annonces", "Clavier", "Aide de Talvane", "Options de RTCW",
+         "&Annuler"},
+        {"languageItem_en", "en", "Save", "Statements", "KeyBoard", "Help Using Talvane", "RTCW Options",
+         "&Undo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        chooseMenuItem(c.item);
+        EXPECT_EQ(main->saveButton()->text(), QString::fromUtf8(c.save));
+        EXPECT_EQ(main->tabs()->tab(0)->text(), QString::fromUtf8(c.statements));
+        EXPECT_EQ(keyboard->windowTitle(), QString::fromUtf8(c.keyboard));
+        EXPECT_EQ(program().helpWindow()->windowTitle(), QString::fromUtf8(c.help));
+        EXPECT_EQ(program().folderDialog()->windowTitle(), QString::fromUtf8(c.folderDialog));
+        EXPECT_TRUE(main->languageItem(QString::fromLatin1(c.code))->isChecked());
+        const bool english = QByteArrayView(c.code) == "en";
+        EXPECT_EQ(box(0)->toolTip() == englishHint, english) << box(0)->toolTip();
+        EXPECT_EQ(cap->toolTip() == englishCapTip, english) << cap->toolTip();
+#ifndef Q_OS_WIN // the Windows tests run without the files the package puts beside the program
+        const std::unique_ptr<QMenu> menu(box(0)->createStandardContextMenu());
+        EXPECT_EQ(menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0),
+                  QString::fromUtf8(c.undo));
+#endif
+        for (QWidget* window : windows)
+            expectTranslatedAndFitting(window, false);
+        EXPECT_EQ(stores::language::read(), QString::fromLatin1(c.code)) << "kept for the next start";
+        EXPECT_EQ(chosenLanguage().name().left(2), QString::fromLatin1(c.code));
+    }
+    // English again: every control where it stood.
+    const Layout back = layoutOf(windows);
+    for (auto it = english.begin(); it != english.end(); ++it)
+        EXPECT_EQ(back.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(back.size(), english.size());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(TranslationRoomTest, SavesMessageIsTranslatedAndTheFilesStayEnglish) {
     talvane::test::ScopedFixedClock fixedClock;
     storeGamePath(game());
@@ -179,7 +273,8 @@ TEST_F(TranslationRoomTest, SavesMessageIsTranslatedAndTheFilesStayEnglish) {
     QTest::mouseClick(main->saveButton(), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(PseudoTranslator::isWrapped(messages[0])) << messages[0];
-    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), readBytes(TALVANE_TEST_DATA "/expected/Kestrune.cfg"));
+    EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"),
+              readBytes(TALVANE_TEST_DATA "/expected/Kestrune.cfg"));
     EXPECT_EQ(readBytes(iniPath()), readBytes(TALVANE_TEST_DATA "/expected/Talvane.ini"));
 
     // A second Save with keys moved: every line of the longer message is a translated one.

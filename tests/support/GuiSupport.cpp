@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -91,18 +92,34 @@ KeyBox* GuiTest::box(int index) const {
 }
 
 void GuiTest::chooseMenuItem(const char* item) const {
-    // As a player does: click the menu's title in the menu bar, then the item in the menu that opens.
+    // As a player does: click the menu's title in the menu bar, then the item
+    // in the menu that opens (an item of a submenu: its entry, then the item).
     MainWindow* main = m_program->mainWindow();
     auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
     ASSERT_NE(action, nullptr) << item;
     QMenuBar* bar = main->menuBar();
     for (QAction* title : bar->actions()) {
         QMenu* menu = title->menu();
-        if (!menu || !menu->actions().contains(action))
+        if (!menu)
+            continue;
+        QAction* entry = nullptr; // the submenu's entry in the menu, if the item is in one
+        for (QAction* candidate : menu->actions())
+            if (candidate->menu() && candidate->menu()->actions().contains(action))
+                entry = candidate;
+        if (!menu->actions().contains(action) && !entry)
             continue;
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
         ASSERT_TRUE(menu->isVisible()) << "the menu opens";
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QMenu* holder = menu;
+        if (entry) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            holder = entry->menu();
+            // A submenu opens a moment after its entry is clicked.
+            for (QDeadlineTimer wait(5000); !holder->isVisible() && !wait.hasExpired();)
+                QTest::qWait(10);
+            ASSERT_TRUE(holder->isVisible()) << "the submenu opens";
+        }
+        QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(action).center());
         EXPECT_FALSE(menu->isVisible()) << "choosing an item closes the menu";
         return;
     }

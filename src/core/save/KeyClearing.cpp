@@ -493,7 +493,8 @@ EarlierScripts scriptLines(const QByteArray& script) {
     return lines;
 }
 
-std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders, const QString& script) {
+std::optional<UndoneClearing> undoneClearing(const QList<game::EngineFolders>& folders,
+                                             const QString& script) {
     QByteArray bytes;
     if (!platform::readFile(script, kMaxScriptBytes, &bytes).ok() || !isTalvaneScript(bytes))
         return std::nullopt;
@@ -506,8 +507,7 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
     QList<RememberedKey> remembered;
     for (const QString& home : homesOf(engines))
         remembered << readKeyMemory(keyMemoryPath(home)).keys;
-    QStringList cleared;
-    QStringList reset;
+    UndoneClearing undone;
     for (const Clearing& line : lines.clearing) {
         QSet<QString> ours;
         for (const RememberedKey& key : remembered)
@@ -520,16 +520,23 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
             continue; // without the script's own command, a binding of the player's cannot be told apart
         if (!line.givenBack.isEmpty())
             ours.insert(line.givenBack);
-        const bool undone = std::any_of(engines.begin(), engines.end(), [&](const EngineConfig& engine) {
-            const std::optional<QString> bound = boundTo(line.word, engine);
-            return bound && !ours.contains(*bound);
-        });
-        if (!undone)
+        const bool undoesBinding =
+            std::any_of(engines.begin(), engines.end(), [&](const EngineConfig& engine) {
+                const std::optional<QString> bound = boundTo(line.word, engine);
+                return bound && !ours.contains(*bound);
+            });
+        if (!undoesBinding)
             continue;
-        (line.givenBack.isEmpty() ? cleared : reset) << hints::shownKeyName(line.word);
+        (line.givenBack.isEmpty() ? undone.cleared : undone.reset) << hints::shownKeyName(line.word);
     }
-    if (cleared.isEmpty() && reset.isEmpty())
+    if (undone.cleared.isEmpty() && undone.reset.isEmpty())
         return std::nullopt;
+    return undone;
+}
+
+QString clearingNoticeText(const UndoneClearing& undone) {
+    const QStringList& cleared = undone.cleared;
+    const QStringList& reset = undone.reset;
     //: A notice line without a full stop: %1 lists keys ("F5 and F6").
     if (reset.isEmpty())
         return QCoreApplication::translate("Save", "Save again to stop clearing %1")
@@ -542,6 +549,11 @@ std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders,
     return QCoreApplication::translate("Save",
                                        "Save again to stop clearing %1. Save again to stop setting %2 back")
         .arg(hints::listedInWords(cleared), hints::listedInWords(reset));
+}
+
+std::optional<QString> clearingNotice(const QList<game::EngineFolders>& folders, const QString& script) {
+    const std::optional<UndoneClearing> undone = undoneClearing(folders, script);
+    return undone ? std::optional(clearingNoticeText(*undone)) : std::nullopt;
 }
 
 } // namespace talvane::save

@@ -29,7 +29,7 @@ struct Clearing {
     QString command;   // what that line bound the key to; empty when only an earlier clearing line is known
     QString givenBack; // what the key did before a script took it; empty: the key is unbound
     bool beforeUnknown = false; // what the key did before is not known, so it is left unbound
-    QString mod; // for the message: a line only the script of this mod's folder writes
+    QString mod;                // for the message: a line only the script of this mod's folder writes
 
     bool operator==(const Clearing&) const = default;
 };
@@ -46,13 +46,13 @@ QByteArray clearingLines(const QList<Clearing>& clearing);
 // player's game loads next.
 struct EngineConfig {
     console::Engine engine;
-    QString homeMain; // empty where its home is not known
-    QString folder;   // the mod folder beside main the config is in; empty for main's own
+    QString homeMain;     // empty where its home is not known
+    QString folder;       // the mod folder beside main the config is in; empty for main's own
     QString configFolder; // the folder the config is in: homeMain, or the mod's folder in the home
     game::Bindings bindings;
     ConfigStamp stamp;
-    bool readable = true; // false: a config is there that could not be read: it tells nothing
-    QString file;         // where it is or would be
+    bool readable = true;    // false: a config is there that could not be read: it tells nothing
+    QString file;            // where it is or would be
     bool enginesOwn = false; // it begins with the engine's header
     bool hooked = false;     // a line of it is the exec line
 };
@@ -64,8 +64,8 @@ QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines);
 
 // What the scripts a Save replaces bound, and what they cleared (command empty).
 struct EarlierScripts {
-    QList<RememberedKey> binds;  // every script's
-    QList<Clearing> clearing;    // main's scripts'
+    QList<RememberedKey> binds; // every script's
+    QList<Clearing> clearing;   // main's scripts'
     // The clearing lines of the scripts in mod folders, by the mod's name in lower case.
     QMap<QString, QList<Clearing>> modClearing;
 };
@@ -85,8 +85,8 @@ struct ClearingPlan {
 // What a Save of the game folder's keys clears, and what each folder holding
 // a config (main's, each mod's, in each home) remembers once the scripts are
 // written; each folder is judged by its own config. memories: per such folder,
-// what it remembered so far (a mod's first Save starts from main's keys); earlier: the scripts this Save replaces, whose commands
-// count as Talvane's own and which stand in for a memory that was lost;
+// what it remembered so far (a mod's first Save starts from main's keys); earlier: the scripts this Save
+// replaces, whose commands count as Talvane's own and which stand in for a memory that was lost;
 // isThisFolder: whether a folder named in the memory is the one saved.
 // For each key a script of this folder bound that no box holds now:
 //  - a config that binds it to anything else than what Talvane's scripts gave
@@ -104,8 +104,17 @@ ClearingPlan planClearing(const QStringList& keys, const QList<EngineConfig>& en
                           const std::function<bool(const QString&)>& isThisFolder = {});
 
 // For a game folder: the keys whose clearing, standing in its script until
-// the next Save, now undoes a binding the player gave them in the game, told
-// as "Save again to stop clearing F5". Nothing when there is none.
+// the next Save, now undoes a binding the player gave them in the game (as
+// the hints show their names). Nothing when there is none.
+struct UndoneClearing {
+    QStringList cleared; // the script unbinds them
+    QStringList reset;   // the script binds them back to what they did before
+};
+std::optional<UndoneClearing> undoneClearing(const QList<game::EngineFolders>& engines,
+                                             const QString& script);
+// The notice for them, in the language installed now: "Save again to stop clearing F5".
+QString clearingNoticeText(const UndoneClearing& undone);
+// Both in one.
 std::optional<QString> clearingNotice(const QList<game::EngineFolders>& engines, const QString& script);
 
 } // namespace talvane::save

@@ -3,6 +3,7 @@
 #include "gui/Shell.h"
 #include "talvane/version.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -19,9 +20,19 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(QString::fromLatin1(kWebAddress),
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text());
-    //: What a screen reader says the web address is.
-    setAccessibleDescription(tr("link"));
+    setAccessibleDescription(describedAs());
     connect(this, &LinkLabel::clicked, this, [] { openWebAddress(QString::fromLatin1(kWebAddress)); });
+}
+
+QString LinkLabel::describedAs() {
+    //: What a screen reader says the web address is.
+    return tr("link");
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleDescription(describedAs());
+    QLabel::changeEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

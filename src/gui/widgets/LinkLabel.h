@@ -11,12 +11,16 @@ class LinkLabel : public QLabel {
 public:
     explicit LinkLabel(QWidget* parent);
 
+    // What a screen reader says it is.
+    static QString describedAs();
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace talvane

@@ -94,6 +94,12 @@ void TabButton::setProblemMark(bool on) {
     update();
 }
 
+void TabButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && m_problemMark)
+        setToolTip(problemDescription());
+    QAbstractButton::changeEvent(event);
+}
+
 QString TabButton::problemDescription() {
     return tr("A box on this tab will not work as meant in the game.");
 }
@@ -132,7 +138,7 @@ TabControl::TabControl(int tabsPerRow, int rowHeight, QWidget* parent)
     : QWidget(parent), m_tabsPerRow(tabsPerRow), m_rowHeight(rowHeight) {
     installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Tabs"));
+    setAccessibleName(tr("Tabs")); // set again on a language change
     const auto cycle = [this](int step) {
         if (count() > 0)
             setCurrentIndex((m_current + step + count()) % count());
@@ -161,6 +167,19 @@ QWidget* TabControl::addTab(const QString& caption) {
     if (m_current < 0)
         setCurrentIndex(0);
     return page;
+}
+
+void TabControl::setTabText(int index, const QString& caption) {
+    if (TabButton* button = m_tabs.value(index)) {
+        button->setText(caption);
+        button->update();
+    }
+}
+
+void TabControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Tabs"));
+    QWidget::changeEvent(event);
 }
 
 void TabControl::setTabProblem(int index, bool problem) {

@@ -24,6 +24,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void paintProblemMark(const QStyleOptionTab& option);
@@ -49,6 +50,7 @@ public:
     void setCurrentIndex(int index);
     QWidget* page(int index) const { return m_pages.value(index); }
     TabButton* tab(int index) const { return m_tabs.value(index); }
+    void setTabText(int index, const QString& caption);
     void setTabProblem(int index, bool problem);
     int pageOffset() const;
 
@@ -61,6 +63,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void layoutTabs();

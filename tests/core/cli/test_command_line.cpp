@@ -3,6 +3,8 @@
 #include "core/cli/CommandLine.h"
 #include "talvane/version.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -32,8 +34,18 @@ QProcessEnvironment withoutDisplay(const QString& home, const QString& language 
     return env;
 }
 
-Outcome runProgram(const QStringList& args, const QString& language = QStringLiteral("C")) {
+// language: the system's; chosen: what the player chose from the Options
+// menu, as the registry store keeps it (none when empty).
+Outcome runProgram(const QStringList& args, const QString& language = QStringLiteral("C"),
+                   const QByteArray& chosen = {}) {
     QTemporaryDir home;
+    if (!chosen.isEmpty()) {
+        QDir(home.path()).mkpath(QStringLiteral("Talvane"));
+        QFile store(home.path() + QStringLiteral("/Talvane/registry.reg"));
+        if (!store.open(QIODevice::WriteOnly))
+            return {};
+        store.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Talvane]\n\"Language\"=\"" + chosen + "\"\n");
+    }
     QProcess program;
     program.setProcessEnvironment(withoutDisplay(home.path(), language));
     program.start(QStringLiteral(TALVANE_PROGRAM), args);
@@ -95,6 +107,25 @@ TEST(CommandLine, HelpSpeaksTheSystemsLanguage) {
         EXPECT_TRUE(run.out.startsWith(c.usage)) << run.out.toStdString();
     }
 }
+
+#ifndef Q_OS_WIN // there the choice is in the registry itself
+// The language the player chose from the Options menu speaks over the system's,
+// where Talvane has it.
+TEST(CommandLine, HelpSpeaksTheLanguageThePlayerChose) {
+    const struct {
+        const char* chosen;
+        const char* usage;
+    } cases[] = {{"fr", "Utilisation"},
+                 {"en", "Usage: talvane [options]\n"},
+                 {"it", "Aufruf: talvane [Optionen]\n"}}; // one Talvane lacks: the system's
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const Outcome run = runProgram({QStringLiteral("--help")}, QStringLiteral("de_DE.UTF-8"), c.chosen);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith(c.usage)) << run.out.toStdString();
+    }
+}
+#endif
 
 TEST(CommandLine, QtsOwnOptionsStillStartTheProgram) {
     // With Qt's platform option the program comes up and waits at its first
