@@ -3,6 +3,7 @@
 #include "gui/MainWindow.h"
 #include "gui/MainWindowModel.h"
 #include "gui/Program.h"
+#include "gui/Translations.h"
 #include "gui/widgets/KeyBox.h"
 
 #include <QApplication>
@@ -101,37 +102,44 @@ int main(int argc, char** argv) {
     // The game's config in the engine's home: none, as it stands after a match, and at the largest size read.
     qputenv("HOME", scene.home().toLocal8Bit());
     const QString configFile = scene.home() + QStringLiteral("/.wolf/main/wolfconfig_mp.cfg");
-    for (const int round : {0, 1, 2}) {
-        if (round == 1)
-            bench::writeFile(configFile, configAfterAMatch());
-        if (round == 2)
-            bench::writeFile(configFile, bench::largeGameConfig(1024 * 1024));
-        Program program;
-        program.start();
-        MainWindow* main = program.mainWindow(); // start-up leaves the editing flag on
-        if (!QTest::qWaitFor([&program] { return !program.mainWindowModel()->readingGameConfig(); }, 60000)) {
-            std::printf("The game's config was not read within a minute\n");
-            return 1;
-        }
-        KeyBox* box = main->box(0);
-        const auto keystroke = [box](char key) {
-            return [box, key] {
-                box->selectAll();
-                QTest::keyClick(box, key);
+    // In English and in German: the hints each keystroke makes go through the translations.
+    for (const char* language : {"en", "de"}) {
+        installTranslations(QLocale(QString::fromLatin1(language)));
+        for (const int round : {0, 1, 2}) {
+            QFile::remove(configFile);
+            if (round == 1)
+                bench::writeFile(configFile, configAfterAMatch());
+            if (round == 2)
+                bench::writeFile(configFile, bench::largeGameConfig(1024 * 1024));
+            Program program;
+            program.start();
+            MainWindow* main = program.mainWindow(); // start-up leaves the editing flag on
+            if (!QTest::qWaitFor([&program] { return !program.mainWindowModel()->readingGameConfig(); },
+                                 60000)) {
+                std::printf("The game's config was not read within a minute\n");
+                return 1;
+            }
+            KeyBox* box = main->box(0);
+            const auto keystroke = [box](char key) {
+                return [box, key] {
+                    box->selectAll();
+                    QTest::keyClick(box, key);
+                };
             };
-        };
-        const double translated = bench::medianMicros(runs, keystroke('1'));
-        const double plain = bench::medianMicros(runs, keystroke('q'));
-        const char* const config = round == 0   ? "without a game config"
-                                   : round == 1 ? "with the config after a match"
-                                                : "with a 1 MB game config";
-        std::printf(
-            "Keystroke through the pipeline, %s, translated (\"1\" -> kp_end): median %.1f us over %d "
-            "runs\n",
-            config, translated, runs);
-        std::printf("Keystroke through the pipeline, %s, untranslated (\"q\"):        median %.1f us\n",
-                    config, plain);
-        program.closeAll();
+            const double translated = bench::medianMicros(runs, keystroke('1'));
+            const double plain = bench::medianMicros(runs, keystroke('q'));
+            const char* const config = round == 0   ? "without a game config"
+                                       : round == 1 ? "with the config after a match"
+                                                    : "with a 1 MB game config";
+            std::printf(
+                "[%s] Keystroke through the pipeline, %s, translated (\"1\" -> kp_end): median %.1f us "
+                "over %d runs\n",
+                language, config, translated, runs);
+            std::printf(
+                "[%s] Keystroke through the pipeline, %s, untranslated (\"q\"):        median %.1f us\n",
+                language, config, plain);
+            program.closeAll();
+        }
     }
     return 0;
 }
