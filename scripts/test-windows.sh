@@ -8,9 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-# The Windows compilers, Wine, GoogleTest's sources (built for Windows here) and
-# the build machine's Qt tools (moc, rcc), beside what every build needs.
-scripts/deps.sh qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils nsis
+# The Windows compilers, Wine, GoogleTest's sources (built for Windows here),
+# the build machine's Qt tools (moc, rcc) and Qt's own translations (which the
+# packages carry), beside what every build needs.
+scripts/deps.sh qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils nsis qt6-translations-l10n
 
 kit_archive=${TALVANE_QT_KIT_ARCHIVE:-$root/../shared/qt-mingw/qt6-mingw64.tar.xz}
 build=$root/build-win
