@@ -1,13 +1,29 @@
 # The zip for Windows players: talvane.exe at its top with everything it loads
 # that Windows does not have: the Qt DLLs, the platform plugin and the native
-# style, the MinGW-w64 runtime, a short README.txt, the licence and the notices
-# of the libraries. The installer holds the same files.
+# style, Qt's own translations, the MinGW-w64 runtime, a short README.txt, the
+# licence and the notices of the libraries. The installer holds the same files.
 get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
 get_filename_component(qt_kit ${qt_bin} DIRECTORY)
 install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll DESTINATION .)
 install(FILES ${qt_kit}/plugins/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${qt_kit}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
+
+# Qt's own texts (a message box's buttons, a text box's menu) in each language
+# Talvane speaks, in a translations folder beside talvane.exe, where Talvane
+# looks for them first. The Windows kit has none; a .qm file is the same on
+# every platform, so they come from the build machine's Debian package
+# qt6-translations-l10n, made from the same Qt version as the kit (6.4.2).
+set(TALVANE_QT_TRANSLATIONS_DIR /usr/share/qt6/translations
+    CACHE PATH "Where the build machine keeps Qt's own translations (qtbase_<language>.qm)")
+foreach(language de fr)
+  set(qt_qm ${TALVANE_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm)
+  if(NOT EXISTS ${qt_qm})
+    message(FATAL_ERROR "Qt's own translation ${qt_qm} is missing, which the Windows packages carry: "
+                        "install the package qt6-translations-l10n (scripts/deps.sh qt6-translations-l10n)")
+  endif()
+  install(FILES ${qt_qm} DESTINATION translations)
+endforeach()
 
 # The compiler's runtime, from where the cross compiler keeps it.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll

@@ -36,6 +36,23 @@ for size in 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
 done
 [ -f "$stage/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "No scalable icon named $icon" >&2; exit 1; }
 [ -x "$stage/usr/bin/$(sed -n 's/^Exec=//p' "$desktop")" ] || { echo "The menu entry starts no installed program" >&2; exit 1; }
+# Every language Talvane speaks has its name and summary in the software
+# centres, each paragraph of the description, and its name, generic name,
+# comment and keywords in the menus.
+metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
+description=$(sed -n '/^  <description>/,/^  <\/description>/p' "$metainfo")
+for ts in translations/talvane_*.ts; do
+  language=$(basename "$ts" .ts) && language=${language#talvane_}
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+      { echo "The metainfo has no <$element> in the language '$language'" >&2; exit 1; }
+  done
+  [ "$(grep -c "<p xml:lang=\"$language\">" <<<"$description")" = "$(grep -c '<p>' <<<"$description")" ] ||
+    { echo "The metainfo's description has not every paragraph in the language '$language'" >&2; exit 1; }
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$desktop" || { echo "The menu entry has no $key[$language]" >&2; exit 1; }
+  done
+done
 
 echo "== lintian"
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -67,7 +67,8 @@ wine "$installer" /S
 [ ! -e "$program_dir/stale-old.dll" ] || fail "the upgrade left the older version's file"
 [ -z "$(entry StaleValue)" ] || fail "the upgrade left the older version's entry"
 [ "$(entries)" = 1 ] || fail "Apps & features has $(entries) entries for Talvane"
-for file in talvane.exe Qt6Core.dll platforms/qwindows.dll LICENSE.txt NOTICES.txt README.txt Uninstall.exe; do
+for file in talvane.exe Qt6Core.dll platforms/qwindows.dll translations/qtbase_de.qm translations/qtbase_fr.qm \
+            LICENSE.txt NOTICES.txt README.txt Uninstall.exe; do
   [ -f "$program_dir/$file" ] || fail "$file is not installed"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
@@ -106,7 +107,8 @@ wine "$installer" /S '/D=C:\Games\RTCW'
 wine "$game/Uninstall.exe" /S
 wait_for_uninstall
 after=$(cd "$game" && find . -type f -exec sha256sum {} + | sort)
-[ ! -e "$game/platforms" ] && [ ! -e "$game/styles" ] || fail "the uninstaller left Qt's plugin folders"
+[ ! -e "$game/platforms" ] && [ ! -e "$game/styles" ] && [ ! -e "$game/translations" ] ||
+  fail "the uninstaller left Qt's plugin or translation folders"
 [ "$before" = "$after" ] || fail "the game folder changed: $(diff <(echo "$before") <(echo "$after"))"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the Apps & features entry is still there"
 

@@ -8,9 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-# The Windows compilers, Wine, GoogleTest's sources (built for Windows here) and
-# the build machine's Qt tools (moc, rcc), beside what every build needs.
-scripts/deps.sh qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils nsis
+# The Windows compilers, Wine, GoogleTest's sources (built for Windows here),
+# the build machine's Qt tools (moc, rcc), Qt's own translations (which the
+# packages carry) and strace (which sees talvane.exe read them), beside what
+# every build needs.
+scripts/deps.sh qt6-base-dev-tools mingw-w64 wine wine64 googletest xz-utils nsis qt6-translations-l10n strace
 
 kit_archive=${TALVANE_QT_KIT_ARCHIVE:-$root/../shared/qt-mingw/qt6-mingw64.tar.xz}
 build=$root/build-win
@@ -70,7 +72,28 @@ if [ "$status" -ne 124 ]; then
   echo "talvane.exe from $zip ended at once (status $status) instead of waiting at its first window" >&2
   exit 1
 fi
-echo "Made $zip; it starts from an empty folder."
+# Qt's own translation for each language Talvane speaks lies in the zip's
+# translations folder as Qt made it, and talvane.exe started in that language
+# reads it from there: --help installs the translations as a start does, then
+# ends. Wine's server opens the files, so a server of this run's own is traced
+# with it.
+qt_translations=$(sed -n 's/^TALVANE_QT_TRANSLATIONS_DIR:PATH=//p' CMakeCache.txt)
+for ts in "$root"/translations/talvane_*.ts; do
+  language=$(basename "$ts" .ts) && language=${language#talvane_}
+  qm=translations/qtbase_$language.qm
+  [ -f "$trial/$qm" ] || { echo "$zip holds no $qm" >&2; exit 1; }
+  cmp -s "$trial/$qm" "$qt_translations/qtbase_$language.qm" || { echo "$zip holds another $qm than Qt's" >&2; exit 1; }
+  wineserver -w
+  (cd "$trial" && env -u LANGUAGE LANG="$language.UTF-8" LC_ALL="$language.UTF-8" WINEPATH= timeout 60 \
+     strace -f -qq --seccomp-bpf -e trace=openat -o "$build/zip-trial-$language.strace" wine talvane.exe --help \
+     >"$build/zip-trial-$language.txt" 2>&1) || true
+  grep -Eq "/zip-trial/$qm\", [^)]*\) = [0-9]+\$" "$build/zip-trial-$language.strace" || {
+    echo "talvane.exe from $zip, started in the language '$language', did not read its $qm; it printed:" >&2
+    head -3 "$build/zip-trial-$language.txt" >&2
+    exit 1
+  }
+done
+echo "Made $zip; it starts from an empty folder and reads Qt's own translations beside talvane.exe."
 
 # The installer of the same files, installed, upgraded and removed in a Wine
 # prefix of its own.
