@@ -7,8 +7,9 @@ set -euo pipefail
 # xvfb and xdotool: for the test that presses real keys through an X server.
 # libxkbcommon: the player's layout on X11 (the tests' own packages come from scripts/test.sh).
 # qt6-l10n-tools: lrelease compiles the translations (also for the Windows build), lupdate checks them.
+# qt6-translations-l10n: Qt's own texts (a message box's buttons, a text box's menu) in German and French.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
-          xvfb xdotool libxkbcommon-dev libxkbcommon-x11-dev qt6-l10n-tools "$@")
+          xvfb xdotool libxkbcommon-dev libxkbcommon-x11-dev qt6-l10n-tools qt6-translations-l10n "$@")
 
 missing=()
 for p in "${packages[@]}"; do
