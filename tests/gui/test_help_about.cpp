@@ -5,6 +5,7 @@
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/Shell.h"
+#include "gui/Translations.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "talvane/version.h"
@@ -80,22 +81,29 @@ TEST_F(HelpAboutTest, HelpTextsAndLink) {
     EXPECT_NE(program().helpWindow(), nullptr);
 }
 
-// The names the help gives after "=" are names both engines know, letter case aside.
+// The names the help gives after "=" are names both engines know, letter case
+// aside, in every language.
 TEST_F(HelpAboutTest, TheHelpsKeyNamesAreTheGames) {
     storeGamePath(game());
-    start();
-    chooseMenuItem("helpItem");
-    ASSERT_NE(program().helpWindow(), nullptr);
     const talvane::test::FixtureNames& names = talvane::test::fixtureNames();
-    int named = 0;
-    for (const QLabel* label : program().helpWindow()->findChildren<QLabel*>()) {
-        const QStringList sides = label->text().split(QStringLiteral(" = "));
-        if (sides.size() != 2 || sides[1].contains(QLatin1Char(' ')))
-            continue; // not a key's line, or the line of a key that cannot be bound
-        EXPECT_TRUE(names.both.contains(sides[1].toUpper())) << label->text().toStdString();
-        ++named;
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        installTranslations(QLocale(QString::fromLatin1(language)));
+        start();
+        chooseMenuItem("helpItem");
+        ASSERT_NE(program().helpWindow(), nullptr);
+        int named = 0;
+        for (const QLabel* label : program().helpWindow()->findChildren<QLabel*>()) {
+            const QStringList sides = label->text().split(QStringLiteral(" = "));
+            if (sides.size() != 2 || sides[1].contains(QLatin1Char(' ')))
+                continue; // not a key's line, or the line of a key that cannot be bound
+            EXPECT_TRUE(names.both.contains(sides[1].toUpper())) << label->text().toStdString();
+            ++named;
+        }
+        EXPECT_EQ(named, 12);
+        unloadAll();
+        removeTranslations();
     }
-    EXPECT_EQ(named, 12);
 }
 
 TEST_F(HelpAboutTest, AboutBoxTexts) {

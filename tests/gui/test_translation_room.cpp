@@ -195,10 +195,13 @@ Layout layoutOf(const QList<QWidget*>& windows) {
 // back in English, every control stands where it stood.
 TEST_F(TranslationRoomTest, ALanguageChosenFromTheMenuReachesEveryOpenWindowAndTheNextStart) {
     QCoreApplication::removeTranslator(&m_translator);
+    talvane::test::ScopedFixedClock fixedClock;
     storeGamePath(game());
     MainWindow* main = start();
     QTest::mouseClick(box(0), Qt::LeftButton);
     QTest::keyClicks(box(0), "xyz"); // a name no engine knows: a hint that says so
+    QTest::mouseClick(box(1), Qt::LeftButton);
+    QTest::keyClicks(box(1), "F5");
     for (const char* item : {"showKeyboardItem", "helpItem", "aboutItem", "setGameFolderItem"})
         chooseMenuItem(item);
     const QList<QWidget*> windows = {main, program().keyboardWindow(), program().helpWindow(),
@@ -211,6 +214,8 @@ TEST_F(TranslationRoomTest, ALanguageChosenFromTheMenuReachesEveryOpenWindowAndT
     KeyboardWindow* keyboard = program().keyboardWindow();
     QWidget* cap = keyboard->findChild<QWidget*>(QStringLiteral("key0"));
     const QString englishCapTip = cap->toolTip();
+    QStringList saveMessages;
+    QList<QByteArray> scripts;
 
     const struct {
         const char* item;
@@ -232,7 +237,9 @@ TEST_F(TranslationRoomTest, ALanguageChosenFromTheMenuReachesEveryOpenWindowAndT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
+        messages.clear();
         chooseMenuItem(c.item);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
         EXPECT_EQ(main->saveButton()->text(), QString::fromUtf8(c.save));
         EXPECT_EQ(main->tabs()->tab(0)->text(), QString::fromUtf8(c.statements));
         EXPECT_EQ(keyboard->windowTitle(), QString::fromUtf8(c.keyboard));
@@ -251,13 +258,24 @@ TEST_F(TranslationRoomTest, ALanguageChosenFromTheMenuReachesEveryOpenWindowAndT
             expectTranslatedAndFitting(window, false);
         EXPECT_EQ(stores::language::read(), QString::fromLatin1(c.code)) << "kept for the next start";
         EXPECT_EQ(chosenLanguage().name().left(2), QString::fromLatin1(c.code));
+        // Save speaks it too; what the game reads stays the same to the byte.
+        messages.clear();
+        QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 1);
+        saveMessages << messages[0];
+        scripts << readBytes(mainFolder() + "/Kestrune.cfg");
+        EXPECT_TRUE(scripts.last().contains("Bind F5 ")) << scripts.last().toStdString();
+        EXPECT_EQ(scripts.last(), scripts.first());
     }
+    EXPECT_TRUE(saveMessages[2].startsWith(QStringLiteral("File Created"))) << saveMessages[2];
+    EXPECT_NE(saveMessages[0], saveMessages[2]);
+    EXPECT_NE(saveMessages[1], saveMessages[2]);
+    EXPECT_NE(saveMessages[0], saveMessages[1]);
     // English again: every control where it stood.
     const Layout back = layoutOf(windows);
     for (auto it = english.begin(); it != english.end(); ++it)
         EXPECT_EQ(back.value(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(back.size(), english.size());
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(TranslationRoomTest, SavesMessageIsTranslatedAndTheFilesStayEnglish) {
