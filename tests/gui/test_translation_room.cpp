@@ -226,14 +226,16 @@ TEST_F(TranslationRoomTest, ALanguageChosenFromTheMenuReachesEveryOpenWindowAndT
         const char* help;
         const char* folderDialog;
         const char* undo; // Qt's own text: a text box's menu
+        const char* helpMenu;
     } cases[] = {
         {"languageItem_de", "de", "Speichern", "Meldungen", "Tastatur", "Hilfe zu Talvane", "RTCW-Optionen",
          "&R\xc3\xbc"
-         "ckg\xc3\xa4ngig"},
+         "ckg\xc3\xa4ngig",
+         "Hilfe"},
         {"languageItem_fr", "fr", "Enregistrer", "Annonces", "Clavier", "Aide de Talvane", "Options de RTCW",
-         "&Annuler"},
+         "&Annuler", "Aide"},
         {"languageItem_en", "en", "Save", "Statements", "KeyBoard", "Help Using Talvane", "RTCW Options",
-         "&Undo"},
+         "&Undo", "Help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -241,6 +243,8 @@ TEST_F(TranslationRoomTest, ALanguageChosenFromTheMenuReachesEveryOpenWindowAndT
         chooseMenuItem(c.item);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
         EXPECT_EQ(main->saveButton()->text(), QString::fromUtf8(c.save));
+        EXPECT_EQ(main->findChild<QMenu*>(QStringLiteral("helpMenu"))->title(),
+                  QString::fromUtf8(c.helpMenu));
         EXPECT_EQ(main->tabs()->tab(0)->text(), QString::fromUtf8(c.statements));
         EXPECT_EQ(keyboard->windowTitle(), QString::fromUtf8(c.keyboard));
         EXPECT_EQ(program().helpWindow()->windowTitle(), QString::fromUtf8(c.help));
