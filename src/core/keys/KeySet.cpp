@@ -14,15 +14,13 @@ KeySet::KeySet() {
 void KeySet::changeKey(int box, const QString& text, Translation translation) {
     m_keys[box] = text;
     emit keyChanged(box, text);
-    // The flag is read from the file on every pass, since another running
-    // instance may have changed it.
+    // The flag decides only for a name the keypad translation changes; it is
+    // then read from the file, since another running instance may have changed it.
     QString name = text;
-    const bool editing =
-        translation == Translation::Keypad &&
-        (m_editingFlag ? m_editingFlag(m_settingsFile) : stores::settings::editingFlagOn(m_settingsFile));
-    if (editing) {
+    if (translation == Translation::Keypad) {
         const QString keypad = console::translateKeypadName(name);
-        if (!keypad.isEmpty())
+        if (!keypad.isEmpty() &&
+            (m_editingFlag ? m_editingFlag(m_settingsFile) : stores::settings::editingFlagOn(m_settingsFile)))
             name = keypad;
     }
     setKey(box, name); // a translated name runs one nested pass, which finds nothing more

@@ -8,12 +8,11 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
 using talvane::test::kEnemyWeak;
 using talvane::test::kIncoming;
+using talvane::test::kPathCleared;
 
 namespace {
-
 
 class KeySetTest : public talvane::test::TempFolders {
 protected:
@@ -90,6 +89,29 @@ TEST_F(KeySetTest, TheEditingFlagIsReadAtEveryChange) {
     ASSERT_TRUE(stores::settings::setEditingFlag(true, iniPath()).ok());
     m_keys.setKey(kEnemyWeak, QStringLiteral("1"));
     EXPECT_EQ(m_keys.key(kEnemyWeak), "kp_end");
+}
+
+// The flag decides only for a name the keypad translation changes: only then
+// is it read, once for the keystroke (the nested pass of the translated name reads nothing).
+TEST_F(KeySetTest, TheEditingFlagIsReadOnlyWhereItDecides) {
+    int reads = 0;
+    m_keys.readEditingFlagWith([&reads](const QString&) {
+        ++reads;
+        return true;
+    });
+    const struct {
+        const char* text;
+        int reads;
+        const char* key;
+    } cases[] = {{"q", 0, "q"}, {"12", 0, "12"},    {"F5", 0, "F5"},
+                 {"", 0, ""},   {"1", 1, "kp_end"}, {"5", 1, "kp_5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        reads = 0;
+        m_keys.changeKey(kIncoming, QString::fromLatin1(c.text));
+        EXPECT_EQ(reads, c.reads);
+        EXPECT_EQ(m_keys.key(kIncoming), c.key);
+    }
 }
 
 // A folder chosen during the run is Save's at once, while the settings file
