@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace talvane::platform {
 
 namespace {
@@ -17,25 +19,54 @@ QString leftCharacters(const QString& text, int count) {
 
 } // namespace
 
+namespace {
+
+// What GetPrivateProfileString copies of one value found in text (or not).
+QString copiedValue(const std::optional<ProfileText>& text, const QString& section, const QString& key,
+                    const QString& defaultValue, int size) {
+    std::optional<QByteArray> found;
+    if (text)
+        found = text->value(section.toLocal8Bit(), key.toLocal8Bit());
+    QString value;
+    if (found) {
+        value = QString::fromLocal8Bit(*found);
+    } else {
+        // The default loses its trailing blanks, as on Windows.
+        value = defaultValue;
+        while (!value.isEmpty() && (value.back() == QLatin1Char(' ') || value.back() == QLatin1Char('\t')))
+            value.chop(1);
+    }
+    return leftCharacters(value, size - 1);
+}
+
+std::optional<ProfileText> readProfile(const QString& file) {
+    QByteArray bytes;
+    if (!readFile(file, kMaxProfileBytes, &bytes).ok())
+        return std::nullopt;
+    return ProfileText(std::move(bytes));
+}
+
+} // namespace
+
 int getProfileString(const QString& section, const QString& key, const QString& defaultValue, QString* out,
                      int size, const QString& file) {
     if (size <= 0)
         return 0;
-    QByteArray bytes;
-    std::optional<QByteArray> found;
-    if (readFile(file, kMaxProfileBytes, &bytes).ok())
-        found = ProfileText(std::move(bytes)).value(section.toLocal8Bit(), key.toLocal8Bit());
-    QString text;
-    if (found) {
-        text = QString::fromLocal8Bit(*found);
-    } else {
-        // The default loses its trailing blanks, as on Windows.
-        text = defaultValue;
-        while (!text.isEmpty() && (text.back() == QLatin1Char(' ') || text.back() == QLatin1Char('\t')))
-            text.chop(1);
-    }
-    *out = leftCharacters(text, size - 1);
+    *out = copiedValue(readProfile(file), section, key, defaultValue, size);
     return int(out->size());
+}
+
+QStringList getProfileStrings(const QList<ProfileKey>& keys, const QString& defaultValue, int size,
+                              const QString& file) {
+    QStringList values;
+    if (size <= 0) {
+        values.fill(QString(), keys.size());
+        return values;
+    }
+    const std::optional<ProfileText> text = readProfile(file);
+    for (const ProfileKey& key : keys)
+        values << copiedValue(text, key.section, key.key, defaultValue, size);
+    return values;
 }
 
 FileResult writeProfileStrings(const QList<ProfileEntry>& entries, const QString& file) {

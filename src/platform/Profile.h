@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace talvane::platform {
 
@@ -16,6 +17,16 @@ inline constexpr qint64 kMaxProfileBytes = 8 * 1024 * 1024;
 // returns how many it copied.
 int getProfileString(const QString& section, const QString& key, const QString& defaultValue, QString* out,
                      int size, const QString& file);
+
+struct ProfileKey {
+    QString section;
+    QString key;
+};
+
+// getProfileString() for several values of one file, read once: what each
+// call would copy, in the order asked.
+QStringList getProfileStrings(const QList<ProfileKey>& keys, const QString& defaultValue, int size,
+                              const QString& file);
 
 struct ProfileEntry {
     QString section;

@@ -90,6 +90,12 @@ TEST_F(ProfileTest, ReadsLikeTheWindowsFunctions) {
                   QString::fromLocal8Bit(c.expected))
             << c.name;
         EXPECT_EQ(readBytes(file()), c.bytes) << c.name << ": reading changed the file";
+        // Several values from one read: each as one call gives it.
+        const ProfileKey key{QString::fromLatin1(c.section), QString::fromLatin1(c.key)};
+        EXPECT_EQ(
+            getProfileStrings({key, {"no such", "key"}, key}, QStringLiteral("DEF"), 256, file()),
+            (QStringList{QString::fromLocal8Bit(c.expected), "DEF", QString::fromLocal8Bit(c.expected)}))
+            << c.name;
     }
 }
 
@@ -111,6 +117,9 @@ TEST_F(ProfileTest, BufferSizeCutsTheValue) {
     writeBytes(file(), "[S]\r\nk=" + QByteArray(3000, 'x') + "\r\nk2=after\r\n");
     EXPECT_EQ(getProfileString("S", "k", "", &out, 2048, file()), 2047);
     EXPECT_EQ(get("S", "k2"), "after");
+    EXPECT_EQ(getProfileStrings({{"S", "k"}, {"S", "k2"}}, "", 2048, file()),
+              (QStringList{QString(2047, 'x'), "after"}));
+    EXPECT_EQ(getProfileStrings({{"S", "k2"}}, "", 0, file()), QStringList{QString()});
 }
 
 TEST_F(ProfileTest, ReadsTheLastKeyOfAOneMegabyteFile) {

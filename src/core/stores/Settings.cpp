@@ -41,10 +41,11 @@ platform::FileResult writeAll(const QList<platform::ProfileEntry>& entries, cons
 }
 
 QStringList loadKeys(const QString& file) {
-    QStringList keys;
+    // Each entry as read() gives it, from one read of the file.
+    QList<platform::ProfileKey> entries;
     for (const commands::CatalogueRow& row : commands::kCatalogue)
-        keys << read(QString::fromLatin1(row.section()), QString::fromLatin1(row.entry), QString(), file);
-    return keys;
+        entries.append({QString::fromLatin1(row.section()), QString::fromLatin1(row.entry)});
+    return platform::getProfileStrings(entries, QString(), kBufferSize, file);
 }
 
 bool holdsKeys(const QString& file) {
