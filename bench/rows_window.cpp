@@ -1,7 +1,9 @@
 // The baseline Talvane's start-up is compared with: a window of the same size
 // with the same labelled, filled rows on the same tabs, a Save button and two
-// menus, and no logic at all.
+// menus, and a keyboard window with the same 104 caps in the same places,
+// shown first as Talvane's is when it was left open, and no logic at all.
 #include "core/commands/Catalogue.h"
+#include "core/keyboard/CapTable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +17,14 @@ using namespace talvane;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QWidget keyboard;
+    keyboard.setFixedSize(402, 134); // 6030 x 2010 twips
+    for (const keyboard::Cap& cap : keyboard::kCaps) {
+        auto* button = new QPushButton(QString::fromLatin1(cap.caption), &keyboard);
+        button->setGeometry(cap.left / 15, cap.top / 15, cap.width / 15, cap.height / 15);
+    }
+    keyboard.move(605, 61);
+    keyboard.show();
     QMainWindow window;
     for (const char* menu : {"Options", "Help"})
         window.menuBar()->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("Item..."));
