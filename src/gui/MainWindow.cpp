@@ -161,7 +161,8 @@ void MainWindow::setTexts() {
         showNoticeOf(m_noticeText);
         m_waitNoticeShown = waiting;
     }
-    showHints();
+    if (m_keysLoaded) // until then the boxes are empty and have none
+        showHints();
 }
 
 void MainWindow::buildRows() {
