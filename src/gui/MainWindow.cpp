@@ -94,7 +94,14 @@ MainWindow::MainWindow(MainWindowModel& model)
     connect(&model, &MainWindowModel::keyMapChanged, this, &MainWindow::showHints);
     connect(&model, &MainWindowModel::clearingNoticeChanged, this,
             [this, &model] { showNoticeOf([&model] { return model.clearingNotice(); }); });
-    connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::fillFromGame);
+    connect(&model, &MainWindowModel::filledFromGame, this, [this](int filled) {
+        showHints();
+        showNoticeOf([filled] {
+            return filled == 1 ? tr("1 box was filled from your game's key bindings. Save to keep it.")
+                               : tr("%n boxes were filled from your game's key bindings. Save to keep them.",
+                                    nullptr, filled);
+        });
+    });
 
     m_saveButton = new QPushButton(client);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -283,35 +290,23 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::loadKeys(const MainWindowModel::StoredSettings& stored) {
-    m_keys.useSettingsFile(stored.file);
     // Said once: the boxes then start empty, and the file is left as it is.
     if (!stored.readable.ok())
         //: %1 is the settings file, %2 why it could not be read ("access was denied").
         showMessage(
             tr("Keys not loaded\n\n%1 could not be read: %2. Talvane leaves it as it is.")
                 .arg(QDir::toNativeSeparators(platform::nativePath(stored.file)), stored.readable.reason));
-    // The flag was cleared before the keys were read (they load untranslated).
-    for (int box = 0; box < commands::kBoxCount; ++box)
-        m_keys.setKey(box, stored.keys.value(box));
-    // Keys are stored only by Save, so a file without any has never been
-    // saved from; one that could not be read may hold keys and is left to the player.
-    if (!stored.holdsKeys) {
-        m_gameFill = m_keys.gameFolder() ? GameFill::ForStartFolder : GameFill::ForChosenFolder;
-        m_gameFillFolder = m_keys.gameFolder().value_or(QString());
-    }
+    m_model.loadStoredKeys(stored);
     m_keysLoaded = true;
     if (m_waitNoticeShown)
         clearNotice();
-    fillFromGame();
+    m_model.fillFromGame();
     showHints();
     if (stored.keyboardShown) {
         m_showKeyboardItem->setChecked(true);
         emit keyboardWanted();
     }
-    // The editing-flag writes here and at shutdown stay silent: on a first
-    // start they go to the placeholder folder, which normally does not exist,
-    // and a flag that did not land only leaves typed keypad characters as typed.
-    m_model.setEditingFlag(true);
+    m_model.startEditing();
     enableKeys(true);
     emit storedKeysLoaded();
 }
@@ -435,48 +430,9 @@ QString MainWindow::notice() const {
 // A box's text changed by the player's hand (typing, pasting, undoing, a
 // pressed key, a cap click): the program's own assignments never come here.
 void MainWindow::playerEdited() {
-    m_gameFill = GameFill::Done;
+    m_model.endGameFill();
     if (!m_notice->text().isEmpty()) // every keystroke comes here: a hidden line is left alone
         clearNotice();
-}
-
-// The bindings may be at hand at start-up or arrive later; until they name a
-// voice chat, the wait goes on, for as long as the player has not edited or saved.
-void MainWindow::fillFromGame() {
-    if (m_gameFill == GameFill::Done || !m_keys.gameFolder())
-        return;
-    if (m_gameFill == GameFill::ForChosenFolder) {
-        // The folder chosen at a first start may hold the settings of an
-        // earlier installation of Talvane: its keys are the player's, not the game's.
-        const QString chosen = *m_keys.gameFolder();
-        if (m_model.chosenFolderHoldsKeys(chosen)) {
-            m_gameFill = GameFill::Done;
-            return;
-        }
-        m_gameFill = GameFill::ForStartFolder;
-        m_gameFillFolder = chosen;
-    }
-    // Another folder since: its bindings are not for these boxes.
-    if (!game::sameFolder(*m_keys.gameFolder(), m_gameFillFolder, game::searchRoots().platform)) {
-        m_gameFill = GameFill::Done;
-        return;
-    }
-    const QStringList found = hints::keysFromGame(m_gameBindings.bindings());
-    const auto filled =
-        std::count_if(found.begin(), found.end(), [](const QString& key) { return !key.isEmpty(); });
-    if (filled == 0)
-        return;
-    m_gameFill = GameFill::Done;
-    // The names are the game's own: a "1" is the top row's key, never the keypad's.
-    for (int box = 0; box < commands::kBoxCount; ++box)
-        if (!found[box].isEmpty())
-            m_keys.changeKey(box, found[box], keys::KeySet::Translation::None);
-    showHints();
-    showNoticeOf([filled = int(filled)] {
-        return filled == 1 ? tr("1 box was filled from your game's key bindings. Save to keep it.")
-                           : tr("%n boxes were filled from your game's key bindings. Save to keep them.",
-                                nullptr, filled);
-    });
 }
 
 void MainWindow::nameKey(const QString& name) {
@@ -494,7 +450,7 @@ void MainWindow::save() {
     const QStringList texts = m_keys.keys(); // the keys stored are the keys written
     const save::GameConfigBindings config = m_model.gameConfigForSave();
     const std::optional<save::Outcome> outcome = m_model.writeScript(texts, config);
-    m_gameFill = GameFill::Done; // what the player saved is theirs, filled or not
+    m_model.endGameFill(); // what the player saved is theirs, filled or not
     if (!outcome) {
         showMessage(noAnswerMessage());
         return;
@@ -535,7 +491,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         m_model.storeKeyboardShown(m_showKeyboardItem->isChecked());
     emit closing();
     if (m_keysLoaded)
-        m_model.setEditingFlag(false);
+        m_model.endEditing();
     event->accept();
     emit closed();
 }

@@ -105,7 +105,6 @@ private:
     QList<bool> namedByKey() const;
     void nameKey(const QString& name);
     void playerEdited();
-    void fillFromGame();
 
     MainWindowModel& m_model;
     keys::KeySet& m_keys;
@@ -123,13 +122,6 @@ private:
     QAction* m_showKeyboardItem = nullptr;
     QAction* m_helpItem = nullptr;
     QAction* m_aboutItem = nullptr;
-    // Boxes loaded from a settings file that holds no keys take the voice
-    // chats the game's config already binds, once, when its bindings are at
-    // hand: for the folder start-up found, or at a first start for the folder
-    // the player chooses. The player's first edit or Save ends the wait.
-    enum class GameFill { Done, ForStartFolder, ForChosenFolder };
-    GameFill m_gameFill = GameFill::Done;
-    QString m_gameFillFolder;
     bool m_hiddenAtStart = false;
     bool m_keysLoaded = false;
     bool m_showingKey = false;

@@ -1,7 +1,9 @@
 #include "MainWindowModel.h"
 
+#include "core/commands/Catalogue.h"
 #include "core/game/EngineFolders.h"
 #include "core/game/GameFiles.h"
+#include "core/hints/KeysFromGame.h"
 #include "core/save/BindScript.h"
 #include "core/save/KeyClearing.h"
 #include "core/stores/Settings.h"
@@ -9,6 +11,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -67,7 +70,54 @@ MainWindowModel::MainWindowModel(QObject* parent) : QObject(parent) {
         emit gameBindingsChanged();
     });
     connect(&m_playerKeyboard, &SystemLayoutReader::changed, this, &MainWindowModel::updateKeyMap);
+    // The bindings may be at hand at start-up or arrive later.
+    connect(this, &MainWindowModel::gameBindingsChanged, this, &MainWindowModel::fillFromGame);
     updateKeyMap();
+}
+
+void MainWindowModel::loadStoredKeys(const StoredSettings& stored) {
+    m_keys.useSettingsFile(stored.file);
+    // The flag was cleared before the keys were read (they load untranslated).
+    for (int box = 0; box < commands::kBoxCount; ++box)
+        m_keys.setKey(box, stored.keys.value(box));
+    // Keys are stored only by Save, so a file without any has never been
+    // saved from; one that could not be read may hold keys and is left to the player.
+    if (!stored.holdsKeys) {
+        m_gameFill = m_keys.gameFolder() ? GameFill::ForStartFolder : GameFill::ForChosenFolder;
+        m_gameFillFolder = m_keys.gameFolder().value_or(QString());
+    }
+}
+
+void MainWindowModel::fillFromGame() {
+    if (m_gameFill == GameFill::Done || !m_keys.gameFolder())
+        return;
+    if (m_gameFill == GameFill::ForChosenFolder) {
+        // The folder chosen at a first start may hold the settings of an
+        // earlier installation of Talvane: its keys are the player's, not the game's.
+        const QString chosen = *m_keys.gameFolder();
+        if (chosenFolderHoldsKeys(chosen)) {
+            m_gameFill = GameFill::Done;
+            return;
+        }
+        m_gameFill = GameFill::ForStartFolder;
+        m_gameFillFolder = chosen;
+    }
+    // Another folder since: its bindings are not for these boxes.
+    if (!game::sameFolder(*m_keys.gameFolder(), m_gameFillFolder, game::searchRoots().platform)) {
+        m_gameFill = GameFill::Done;
+        return;
+    }
+    const QStringList found = hints::keysFromGame(boundKeys().bindings());
+    const auto filled =
+        std::count_if(found.begin(), found.end(), [](const QString& key) { return !key.isEmpty(); });
+    if (filled == 0)
+        return;
+    m_gameFill = GameFill::Done;
+    // The names are the game's own: a "1" is the top row's key, never the keypad's.
+    for (int box = 0; box < commands::kBoxCount; ++box)
+        if (!found[box].isEmpty())
+            m_keys.changeKey(box, found[box], keys::KeySet::Translation::None);
+    emit filledFromGame(int(filled));
 }
 
 void MainWindowModel::updateKeyMap() {

@@ -71,6 +71,27 @@ public:
     // F5"); empty when nothing.
     QString clearingNotice() const;
 
+    // Start-up's keys: the settings file in use and every box's stored key,
+    // loaded untranslated. A file that holds no keys was never saved from: its
+    // boxes wait for the voice chats the game's config binds (fillFromGame()).
+    void loadStoredKeys(const StoredSettings& stored);
+    // The first start's fill: boxes loaded from a settings file without keys
+    // take the voice chats the game's config already binds, once, when its
+    // bindings are at hand: for the folder start-up found, or at a first start
+    // for the folder the player chooses (unless that folder's settings file
+    // holds keys of an earlier installation). Reports filledFromGame(). Runs
+    // again whenever new bindings come, until it filled a box or the wait ends.
+    void fillFromGame();
+    // The player's first edit or a Save: the boxes are theirs, and no fill comes.
+    void endGameFill() { m_gameFill = GameFill::Done; }
+    // The editing flag's protocol: on once the keys are in, so that typed
+    // keypad characters are translated, and off at shutdown. Both writes stay
+    // silent: on a first start they go to the placeholder folder, which
+    // normally does not exist, and a flag that did not land only leaves typed
+    // keypad characters as typed. (Start-up clears a flag left on before it reads.)
+    void startEditing() { setEditingFlag(true); }
+    void endEditing() { setEditingFlag(false); }
+
     // Start-up's reads of the settings file of the folder the run starts
     // with, off the window's thread (a flag left on is cleared on the way);
     // done gets them on the window's thread: before this returns when they
@@ -103,12 +124,17 @@ public:
 
 signals:
     void gameBindingsChanged();
+    // The first start's fill put the game's keys into this many boxes (at least one).
+    void filledFromGame(int boxes);
     // Found again when the folder is set, not when the config is read again.
     void clearingNoticeChanged();
     void keyMapChanged();
 
 private:
     keys::KeySet m_keys;
+    enum class GameFill { Done, ForStartFolder, ForChosenFolder };
+    GameFill m_gameFill = GameFill::Done;
+    QString m_gameFillFolder;
     void findClearingNotice();
     void useSettingsFolder(const std::optional<QString>& folder);
 
