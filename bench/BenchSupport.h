@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/MessageBox.h"
+#include "gui/windows/MessageBox.h"
 
 #include <QString>
 #include <QTemporaryDir>

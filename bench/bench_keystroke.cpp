@@ -1,10 +1,10 @@
 // One keystroke through the whole box pipeline, with a real settings file.
 #include "BenchSupport.h"
-#include "gui/MainWindow.h"
-#include "gui/MainWindowModel.h"
 #include "gui/Program.h"
 #include "gui/Translations.h"
+#include "gui/model/MainWindowModel.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

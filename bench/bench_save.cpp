@@ -3,9 +3,9 @@
 #include "BenchSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/stores/Settings.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>

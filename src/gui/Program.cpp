@@ -1,13 +1,13 @@
-#include "Program.h"
+#include "gui/Program.h"
 
-#include "AboutBox.h"
-#include "FolderDialog.h"
-#include "HelpWindow.h"
-#include "KeyboardWindow.h"
-#include "MainWindow.h"
-#include "MainWindowModel.h"
 #include "core/keyboard/CapTable.h"
 #include "core/keyboard/LayoutCaps.h"
+#include "gui/model/MainWindowModel.h"
+#include "gui/windows/AboutBox.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/HelpWindow.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 // Damaged settings files and registry stores, made for tests of start-up.
 #include "GuiSupport.h"
-#include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QDir>
 #include <QFile>

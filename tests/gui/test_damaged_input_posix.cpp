@@ -2,11 +2,11 @@
 // settings file that is a link to nothing, and the registry store itself.
 #include "DamagedInput.h"
 #include "core/keys/KeySet.h"
-#include "gui/FolderDialog.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/Translations.h"
 #include "gui/widgets/FolderList.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QPushButton>
 

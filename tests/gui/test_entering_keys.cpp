@@ -1,10 +1,10 @@
 // Entering a key without spelling it: pressing it in a key box, choosing it
 // from the box's menu, clicking its cap on the on-screen keyboard.
 #include "TestSupport.h"
-#include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/CapTable.h"
-#include "gui/KeyboardWindow.h"
+#include "core/keyboard/KeyEntry.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/KeyboardWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

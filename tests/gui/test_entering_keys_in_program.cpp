@@ -4,11 +4,11 @@
 #include "core/commands/Catalogue.h"
 #include "core/keyboard/CapTable.h"
 #include "core/stores/Settings.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,14 +18,13 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
+using talvane::test::kAllClear;
 using talvane::test::kEnemyWeak;
 using talvane::test::kIncoming;
-using talvane::test::kAllClear;
+using talvane::test::kPathCleared;
 using talvane::test::readBytes;
 
 namespace {
-
 
 class EnteringKeysTest : public talvane::test::GuiTest {
 protected:

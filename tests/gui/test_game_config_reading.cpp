@@ -4,10 +4,10 @@
 #include "Gate.h"
 #include "GuiSupport.h"
 #include "core/game/GameConfig.h"
-#include "gui/GameConfigReader.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
+#include "gui/model/GameConfigReader.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -4,9 +4,9 @@
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/game/Installations.h"
-#include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,11 +16,11 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
 using talvane::test::kEnemyWeak;
-using talvane::test::kMedic;
-using talvane::test::kThanks;
 using talvane::test::kGreatShot;
+using talvane::test::kMedic;
+using talvane::test::kPathCleared;
+using talvane::test::kThanks;
 using talvane::test::writeBytes;
 
 namespace {

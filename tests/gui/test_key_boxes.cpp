@@ -2,10 +2,10 @@
 // editing flag is on, the text written back, the key marked on the keyboard.
 #include "GuiSupport.h"
 #include "core/stores/Settings.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,12 +16,12 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
-using talvane::test::kEnemyWeak;
-using talvane::test::kMedic;
-using talvane::test::kIncoming;
-using talvane::test::kAmmo;
 using talvane::test::kAllClear;
+using talvane::test::kAmmo;
+using talvane::test::kEnemyWeak;
+using talvane::test::kIncoming;
+using talvane::test::kMedic;
+using talvane::test::kPathCleared;
 using talvane::test::writeBytes;
 
 namespace {

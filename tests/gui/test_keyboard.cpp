@@ -3,10 +3,10 @@
 #include "core/console/KeyWords.h"
 #include "core/keyboard/CapTable.h"
 #include "core/stores/Settings.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -18,7 +18,6 @@ using talvane::test::kPathCleared;
 using talvane::test::readBytes;
 
 namespace {
-
 
 class KeyboardTest : public talvane::test::GuiTest {
 protected:

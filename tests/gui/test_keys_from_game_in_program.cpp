@@ -5,11 +5,11 @@
 #include "core/commands/Catalogue.h"
 #include "core/keyboard/CapTable.h"
 #include "core/stores/Settings.h"
-#include "gui/FolderDialog.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,11 +4,11 @@
 #include "GuiSupport.h"
 #include "LayoutFixture.h"
 #include "core/keyboard/CapTable.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
-#include "gui/SystemLayoutReader.h"
 #include "gui/Program.h"
+#include "gui/system/SystemLayoutReader.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,12 +18,11 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
 using talvane::test::kEnemyWeak;
+using talvane::test::kPathCleared;
 using talvane::test::readBytes;
 
 namespace {
-
 
 layouts::PlayerLayout fixtureLayout(const char* name) {
     static const layoutfixture::LayoutFixture fixture = layoutfixture::readLayoutFixture();

@@ -3,10 +3,10 @@
 // fresh one, which goes after that window has gone.
 #include "GuiSupport.h"
 #include "core/keys/KeySet.h"
-#include "gui/FolderDialog.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 //
 // With TALVANE_SHOT_DIR set, the scenes are also saved there as PNG files to look at.
 #include "TestSupport.h"
-#include "gui/Twips.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
+#include "gui/windows/Twips.h"
 
 #include <QAccessible>
 #include <QApplication>

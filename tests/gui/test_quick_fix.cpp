@@ -4,9 +4,9 @@
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/keys/KeySet.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,12 +20,11 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
 using talvane::test::kEnemyWeak;
+using talvane::test::kPathCleared;
 using talvane::test::readBytes;
 
 namespace {
-
 
 class QuickFixTest : public talvane::test::GuiTest {
 protected:

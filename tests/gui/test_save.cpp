@@ -2,10 +2,10 @@
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/stores/Settings.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -92,9 +92,10 @@ TEST_F(SaveTest, MovedKeysAreClearedInExactlyThisScript) {
     EXPECT_EQ(readBytes(script()), readBytes(TALVANE_TEST_DATA "/expected/Kestrune-cleared.cfg"));
     ASSERT_EQ(messages.size(), 1);
     // The game has written no config yet: what the keys did before Talvane took them was never seen.
-    EXPECT_TRUE(messages[0].startsWith("File Created\n\nKeys freed of what earlier Saves bound to them:\n"
-                                       "\"1\" no longer sends GoodGame, and what \"1\" did before is not known: "
-                                       "it is left unbound."))
+    EXPECT_TRUE(
+        messages[0].startsWith("File Created\n\nKeys freed of what earlier Saves bound to them:\n"
+                               "\"1\" no longer sends GoodGame, and what \"1\" did before is not known: "
+                               "it is left unbound."))
         << messages[0];
     // Nothing moved since: the bytes stay the same.
     save();

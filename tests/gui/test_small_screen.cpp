@@ -1,10 +1,10 @@
 // On a small screen (640 x 512, as 1280 x 1024 at twice the scale gives) a
 // window that would stand partly outside it is moved just inside.
 #include "GuiSupport.h"
-#include "gui/HelpWindow.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
+#include "gui/windows/HelpWindow.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QScreen>
 

@@ -2,8 +2,8 @@
 // link. Nothing blocks, nothing is replaced, and the player is told which file.
 #include "GuiSupport.h"
 #include "core/stores/Settings.h"
-#include "gui/MainWindow.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,6 @@ using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
-
 
 class SpecialFilesTest : public talvane::test::GuiTest {
 protected:

@@ -3,11 +3,11 @@
 // reads it), mounted in a private mount namespace so that nothing outside the
 // test sees it. Needs root and /dev/fuse; skipped without them.
 #include "GuiSupport.h"
-#include "gui/FolderDialog.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/FolderList.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/MainWindow.h"
 #include "platform/Drives.h"
 
 #include <QComboBox>

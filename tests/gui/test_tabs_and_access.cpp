@@ -2,13 +2,13 @@
 // what a screen reader is told about the tabs and the windows.
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
-#include "gui/AboutBox.h"
-#include "gui/FolderDialog.h"
-#include "gui/HelpWindow.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/TabControl.h"
+#include "gui/windows/AboutBox.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/HelpWindow.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,15 +3,15 @@
 // reads and what the program looks things up by stays as it is.
 #include "GuiSupport.h"
 #include "core/keyboard/CapTable.h"
-#include "gui/AboutBox.h"
-#include "gui/FolderDialog.h"
-#include "gui/HelpWindow.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/FolderList.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
+#include "gui/windows/AboutBox.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/HelpWindow.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -8,15 +8,15 @@
 #include "TranslationFiles.h"
 #include "core/commands/Catalogue.h"
 #include "core/stores/LanguageStore.h"
-#include "gui/AboutBox.h"
-#include "gui/FolderDialog.h"
-#include "gui/HelpWindow.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/Translations.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
+#include "gui/windows/AboutBox.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/HelpWindow.h"
+#include "gui/windows/KeyboardWindow.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

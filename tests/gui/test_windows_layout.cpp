@@ -3,8 +3,8 @@
 // reports. Under Wine without a display the keys are those of the US layout.
 #include "TestSupport.h"
 
-#include "gui/SystemLayoutReader.h"
-#include "gui/SystemLayoutBackend.h"
+#include "gui/system/SystemLayoutBackend.h"
+#include "gui/system/SystemLayoutReader.h"
 
 #include <QKeyEvent>
 

@@ -6,8 +6,8 @@
 #include "LayoutFixture.h"
 #include "TestSupport.h"
 
-#include "gui/SystemLayoutReader.h"
-#include "gui/XkbLayout.h"
+#include "gui/system/SystemLayoutReader.h"
+#include "gui/system/XkbLayout.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #include "GuiSupport.h"
 
 #include "core/stores/GameFolderStore.h"
-#include "gui/FolderDialog.h"
-#include "gui/MainWindow.h"
-#include "gui/MainWindowModel.h"
 #include "gui/Program.h"
+#include "gui/model/MainWindowModel.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/FolderDialog.h"
+#include "gui/windows/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "gui/MessageBox.h"
-#include "gui/Shell.h"
+#include "gui/system/Shell.h"
+#include "gui/windows/MessageBox.h"
 
 #include <QPoint>
 #include <QStringList>

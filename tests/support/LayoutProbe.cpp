@@ -12,9 +12,9 @@
 #include "ProbeSupport.h"
 #include "core/keyboard/CapTable.h"
 #include "core/layouts/KeyPlaces.h"
-#include "gui/KeyboardWindow.h"
-#include "gui/SystemLayoutReader.h"
+#include "gui/system/SystemLayoutReader.h"
 #include "gui/widgets/KeyBox.h"
+#include "gui/windows/KeyboardWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -95,8 +95,7 @@ int main(int argc, char** argv) {
     const auto reportCaps = [&caps] {
         QString line = QStringLiteral("caps");
         for (const char* us : {"y", "z", "["})
-            line +=
-                QLatin1Char(' ') + caps.button(keyboard::capOfExactName(QString::fromLatin1(us)))->text();
+            line += QLatin1Char(' ') + caps.button(keyboard::capOfExactName(QString::fromLatin1(us)))->text();
         report(line);
     };
 

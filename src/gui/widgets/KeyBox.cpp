@@ -4,7 +4,7 @@
 #include "PlainText.h"
 #include "ProblemMark.h"
 #include "core/keyboard/KeyEntry.h"
-#include "gui/SystemLayoutReader.h"
+#include "gui/system/SystemLayoutReader.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

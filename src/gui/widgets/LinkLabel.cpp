@@ -1,6 +1,6 @@
 #include "LinkLabel.h"
 
-#include "gui/Shell.h"
+#include "gui/system/Shell.h"
 #include "talvane/version.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "SystemLayoutBackend.h"
+#include "gui/system/SystemLayoutBackend.h"
 
 // Where the layout cannot be read: the US layout, claiming nothing.
 namespace talvane {

@@ -1,15 +1,15 @@
-#include "FolderDialog.h"
+#include "gui/windows/FolderDialog.h"
 
-#include "InstallationSearch.h"
-#include "MessageBox.h"
-#include "Twips.h"
-#include "WindowSetup.h"
 #include "core/stores/GameFolderStore.h"
+#include "gui/model/InstallationSearch.h"
+#include "gui/widgets/FolderList.h"
+#include "gui/widgets/PlainText.h"
+#include "gui/windows/MessageBox.h"
+#include "gui/windows/Twips.h"
+#include "gui/windows/WindowSetup.h"
 #include "platform/Drives.h"
 #include "platform/Registry.h"
 #include "platform/Threads.h"
-#include "widgets/FolderList.h"
-#include "widgets/PlainText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindowModel.h"
+#include "gui/model/MainWindowModel.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "XkbLayout.h"
+#include "gui/system/XkbLayout.h"
 
 #include <memory>
 

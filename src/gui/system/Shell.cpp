@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "gui/system/Shell.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "WindowSetup.h"
+#include "gui/windows/WindowSetup.h"
 
-#include "TextRoom.h"
+#include "gui/windows/TextRoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "gui/windows/MessageBox.h"
 
 #include <QIcon>
 #include <QMessageBox>

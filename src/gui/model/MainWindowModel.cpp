@@ -1,4 +1,4 @@
-#include "MainWindowModel.h"
+#include "gui/model/MainWindowModel.h"
 
 #include "core/commands/Catalogue.h"
 #include "core/game/EngineFolders.h"

@@ -1,6 +1,6 @@
-#include "TextRoom.h"
+#include "gui/windows/TextRoom.h"
 
-#include "widgets/TabControl.h"
+#include "gui/widgets/TabControl.h"
 
 #include <QAbstractButton>
 #include <QLabel>

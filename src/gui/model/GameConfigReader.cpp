@@ -1,4 +1,4 @@
-#include "GameConfigReader.h"
+#include "gui/model/GameConfigReader.h"
 
 #include "core/game/GameFiles.h"
 #include "platform/Threads.h"

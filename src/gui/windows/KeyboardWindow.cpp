@@ -1,12 +1,12 @@
-#include "KeyboardWindow.h"
+#include "gui/windows/KeyboardWindow.h"
 
-#include "Twips.h"
-#include "WindowSetup.h"
 #include "core/keyboard/CapTable.h"
 #include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/LayoutCaps.h"
-#include "widgets/KeyCap.h"
-#include "widgets/PlainText.h"
+#include "gui/widgets/KeyCap.h"
+#include "gui/widgets/PlainText.h"
+#include "gui/windows/Twips.h"
+#include "gui/windows/WindowSetup.h"
 
 #include <QApplication>
 #include <QCloseEvent>

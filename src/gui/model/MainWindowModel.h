@@ -1,11 +1,11 @@
 #pragma once
 
-#include "GameConfigReader.h"
-#include "SystemLayoutReader.h"
 #include "core/game/GameConfig.h"
 #include "core/keys/KeySet.h"
 #include "core/layouts/EngineNames.h"
 #include "core/save/KeyClearing.h"
+#include "gui/model/GameConfigReader.h"
+#include "gui/system/SystemLayoutReader.h"
 #include "platform/Files.h"
 #include "platform/FolderWorker.h"
 

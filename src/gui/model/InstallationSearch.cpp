@@ -1,4 +1,4 @@
-#include "InstallationSearch.h"
+#include "gui/model/InstallationSearch.h"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>

@@ -1,14 +1,14 @@
-#include "AboutBox.h"
+#include "gui/windows/AboutBox.h"
 
-#include "MessageBox.h"
-#include "Shell.h"
-#include "Twips.h"
-#include "WindowSetup.h"
 #include "core/game/GameFiles.h"
+#include "gui/system/Shell.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/windows/MessageBox.h"
+#include "gui/windows/Twips.h"
+#include "gui/windows/WindowSetup.h"
 #include "platform/Files.h"
 #include "platform/RegistryText.h"
 #include "talvane/version.h"
-#include "widgets/LinkLabel.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,9 +1,5 @@
-#include "MainWindow.h"
+#include "gui/windows/MainWindow.h"
 
-#include "MessageBox.h"
-#include "Translations.h"
-#include "Twips.h"
-#include "WindowSetup.h"
 #include "core/commands/Catalogue.h"
 #include "core/game/GameFiles.h"
 #include "core/game/SearchRoots.h"
@@ -18,9 +14,13 @@
 #include "core/stores/GameFolderStore.h"
 #include "core/stores/LanguageStore.h"
 #include "core/stores/Settings.h"
+#include "gui/Translations.h"
+#include "gui/widgets/KeyBox.h"
+#include "gui/widgets/TabControl.h"
+#include "gui/windows/MessageBox.h"
+#include "gui/windows/Twips.h"
+#include "gui/windows/WindowSetup.h"
 #include "talvane/version.h"
-#include "widgets/KeyBox.h"
-#include "widgets/TabControl.h"
 
 #include <QAccessible>
 #include <QActionGroup>

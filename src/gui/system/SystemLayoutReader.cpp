@@ -1,6 +1,6 @@
-#include "SystemLayoutReader.h"
+#include "gui/system/SystemLayoutReader.h"
 
-#include "SystemLayoutBackend.h"
+#include "gui/system/SystemLayoutBackend.h"
 
 #include <QKeyEvent>
 #include <QList>

@@ -1,5 +1,5 @@
-#include "SystemLayoutBackend.h"
-#include "XkbLayout.h"
+#include "gui/system/SystemLayoutBackend.h"
+#include "gui/system/XkbLayout.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SystemLayoutReader.h"
+#include "gui/system/SystemLayoutReader.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "HelpWindow.h"
+#include "gui/windows/HelpWindow.h"
 
-#include "Twips.h"
-#include "WindowSetup.h"
 #include "core/game/GameFiles.h"
-#include "widgets/LinkLabel.h"
+#include "gui/widgets/LinkLabel.h"
+#include "gui/windows/Twips.h"
+#include "gui/windows/WindowSetup.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "SystemLayoutBackend.h"
+#include "gui/system/SystemLayoutBackend.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
