@@ -92,8 +92,7 @@ MainWindow::MainWindow(MainWindowModel& model)
     connect(&model, &MainWindowModel::gameBindingsChanged, this, &MainWindow::showHints);
     // The player's layout changed: the hints speak of the keys as they are now.
     connect(&model, &MainWindowModel::keyMapChanged, this, &MainWindow::showHints);
-    connect(&model, &MainWindowModel::clearingNoticeChanged, this,
-            [this, &model] { showNoticeOf([&model] { return model.clearingNotice(); }); });
+    connect(&model, &MainWindowModel::clearingNoticeChanged, this, &MainWindow::showClearingNotice);
     connect(&model, &MainWindowModel::filledFromGame, this, [this](int filled) {
         showHints();
         showNoticeOf([filled] {
@@ -298,8 +297,9 @@ void MainWindow::loadKeys(const MainWindowModel::StoredSettings& stored) {
                 .arg(QDir::toNativeSeparators(platform::nativePath(stored.file)), stored.readable.reason));
     m_model.loadStoredKeys(stored);
     m_keysLoaded = true;
+    // The wait is over; a clearing notice that came meanwhile is said again.
     if (m_waitNoticeShown)
-        clearNotice();
+        showClearingNotice();
     m_model.fillFromGame();
     showHints();
     if (stored.keyboardShown) {
@@ -417,6 +417,11 @@ QList<bool> MainWindow::namedByKey() const {
     for (const KeyBox* box : m_boxes)
         named << box->isNamedByKey();
     return named;
+}
+
+// What the folder's script clears of the player's later bindings, or no notice.
+void MainWindow::showClearingNotice() {
+    showNoticeOf([this] { return m_model.clearingNotice(); });
 }
 
 void MainWindow::clearNotice() {

@@ -96,6 +96,7 @@ private:
     void setTexts();
     // A notice whose text is made again in another language.
     void showNoticeOf(std::function<QString()> text);
+    void showClearingNotice();
     void readGameFolder();
     void loadKeys(const MainWindowModel::StoredSettings& stored);
     void enableKeys(bool enabled);
