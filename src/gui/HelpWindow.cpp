@@ -2,7 +2,7 @@
 
 #include "Twips.h"
 #include "WindowSetup.h"
-#include "core/game/GameFiles.h"
+#include "core/filenames/FileNames.h"
 #include "widgets/LinkLabel.h"
 
 #include <QCloseEvent>
@@ -77,7 +77,7 @@ constexpr HelpLabel kLabels[] = {
                        "On a server that runs a mod (OSP, RtcwPro …) the game switches to the mod's "
                        "folder: Save hooks the script into every %1 there too. Where keys still do not "
                        "send your voice chats, type %2 in the game's console."),
-     game::kAutoexecFile, "/exec Kestrune"},
+     filenames::kAutoexecFile, "/exec Kestrune"},
 };
 
 QString shownText(const HelpLabel& spec) {

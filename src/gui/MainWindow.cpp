@@ -5,7 +5,7 @@
 #include "Twips.h"
 #include "WindowSetup.h"
 #include "core/commands/Catalogue.h"
-#include "core/game/GameFiles.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/SearchRoots.h"
 #include "core/hints/BoxHints.h"
 #include "core/hints/GameBindings.h"
@@ -516,7 +516,8 @@ QString MainWindow::noAnswerMessage() const {
 }
 
 void MainWindow::chooseGameFolder() {
-    emit chooseGameFolderRequested(m_keys.gameFolder().value_or(QString::fromLatin1(game::kUnsetGameFolder)));
+    emit chooseGameFolderRequested(
+        m_keys.gameFolder().value_or(QString::fromLatin1(filenames::kUnsetGameFolder)));
 }
 
 // The game rewrites its config while Talvane is open: coming back to the

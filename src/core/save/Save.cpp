@@ -2,6 +2,7 @@
 
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "core/game/RunningGame.h"
 #include "core/hints/BoxHints.h"
@@ -244,7 +245,7 @@ void writeModScripts(const QList<EngineConfig>& engines, const save::Places& pla
         const QList<Clearing> clearing = plan.modClearing.value(config.folder);
         if (clearing == plan.clearing)
             continue;
-        const QString file = config.configFolder + QLatin1Char('/') + QLatin1String(game::kScriptFile);
+        const QString file = config.configFolder + QLatin1Char('/') + QLatin1String(filenames::kScriptFile);
         if (const platform::FileResult made = platform::replaceFile(file, textFor(clearing)); made.ok())
             written(file);
         else
@@ -380,7 +381,7 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     if (!report.hookFailures().isEmpty())
         //: %1 is the file name autoexec.cfg.
         return {writtenMessage(firstLines(QCoreApplication::translate("Save", "%1 not updated")
-                                                  .arg(QLatin1String(game::kAutoexecFile)) +
+                                                  .arg(QLatin1String(filenames::kAutoexecFile)) +
                                               QStringLiteral("\n\n") +
                                               report.hookFailures().join(QLatin1Char('\n')),
                                           config),
