@@ -1,6 +1,6 @@
 // Entering a key without spelling it: pressing it in a key box, choosing it
 // from the box's menu, clicking its cap on the on-screen keyboard.
-#include "TestSupport.h"
+#include "GuiSupport.h"
 #include "core/keyboard/KeyEntry.h"
 #include "core/keyboard/CapTable.h"
 #include "gui/KeyboardWindow.h"
@@ -35,10 +35,7 @@ protected:
         QApplication::setActiveWindow(&m_window);
         m_box->setFocus(Qt::TabFocusReason);
     }
-    void TearDown() override {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    }
+    void TearDown() override { talvane::test::closePopups(); }
     // The box holding this text, wholly selected, as it is when it gets the focus.
     void holding(const QString& text) {
         m_box->assign(text);

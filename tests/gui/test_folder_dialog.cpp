@@ -421,8 +421,7 @@ protected:
         EXPECT_EQ(program().folderDialog()->folderList()->isToBeCreated(), !homeThere);
         program().folderDialog()->close();
         box(boxOf("Requests", "Medic!"))->assign("F6");
-        messages.clear();
-        QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+        clickSave();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith("File Created")) << messages[0];
 

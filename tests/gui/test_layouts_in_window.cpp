@@ -56,15 +56,6 @@ protected:
         m_main = start();
         waitForGameConfig();
     }
-    void TearDown() override {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        GuiTest::TearDown();
-    }
-    void clickBox(int index) {
-        QApplication::setActiveWindow(m_main);
-        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
-    }
     // A key pressed as the platform delivers it (the key, its place and what
     // it types) into a box that has the focus, as a click gives it.
     void press(int index, Qt::Key key, const char* place, const QString& text) {
@@ -72,10 +63,6 @@ protected:
         QApplication::sendEvent(box(index), &down);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, nativeScanCode(place), 0, 0, text);
         QApplication::sendEvent(box(index), &up);
-    }
-    KeyboardWindow* openKeyboard() {
-        chooseMenuItem("showKeyboardItem");
-        return program().keyboardWindow();
     }
     static int usCap(const char* name) { return keyboard::capOfExactName(QString::fromLatin1(name)); }
 

@@ -79,15 +79,13 @@ void expectWidgetTranslated(QWidget* widget) {
         expectTranslated(frame->title(), where);
 }
 
-class TranslatedWindowsTest : public talvane::test::GuiTest {
+class TranslatedWindowsTest : public talvane::test::StartedGuiTest {
 protected:
     TranslatedWindowsTest() { QCoreApplication::installTranslator(&m_translator); }
     ~TranslatedWindowsTest() override { QCoreApplication::removeTranslator(&m_translator); }
 
     void SetUp() override {
-        GuiTest::SetUp();
-        storeGamePath(game());
-        m_main = start();
+        StartedGuiTest::SetUp();
         QApplication::setActiveWindow(m_main);
     }
     void showTab(int box) const {
@@ -99,8 +97,6 @@ protected:
         QTest::mouseClick(this->box(box), Qt::LeftButton);
         QTest::keyClicks(this->box(box), text);
     }
-
-    MainWindow* m_main = nullptr;
 
 private:
     MarkingTranslator m_translator;

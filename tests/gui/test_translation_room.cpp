@@ -281,8 +281,7 @@ TEST_F(TranslationRoomTest, SavesMessageIsTranslatedAndTheFilesStayEnglish) {
     QTest::mouseClick(main->tabs()->tab(0), Qt::LeftButton);
     box(0)->selectAll();
     QTest::keyClick(box(0), Qt::Key_Delete);
-    messages.clear();
-    QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     for (const QString& line : messages[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         EXPECT_TRUE(PseudoTranslator::isWrapped(line)) << line << "\nin\n" << messages[0];

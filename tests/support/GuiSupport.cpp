@@ -2,6 +2,7 @@
 
 #include "core/stores/GameFolderStore.h"
 #include "gui/FolderDialog.h"
+#include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/MainWindowModel.h"
 #include "gui/Program.h"
@@ -46,11 +47,17 @@ QString shownToolTip(QWidget* widget, QPoint at) {
     return shown;
 }
 
+void closePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 GuiTest::GuiTest() : m_program(std::make_unique<Program>()) {}
 
 GuiTest::~GuiTest() = default;
 
 void GuiTest::TearDown() {
+    closePopups();
     unloadAll();
     TempFolders::TearDown();
 }
@@ -91,6 +98,30 @@ KeyBox* GuiTest::box(int index) const {
     return m_program->mainWindow()->box(index);
 }
 
+void GuiTest::clickBox(int index) const {
+    QApplication::setActiveWindow(m_program->mainWindow());
+    QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
+}
+
+void GuiTest::typeInBox(int index, const QString& text) const {
+    clickBox(index);
+    QTest::keyClicks(box(index), text);
+}
+
+void GuiTest::replaceText(int index, const QString& text) const {
+    clickBox(index);
+    box(index)->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box(index), Qt::Key_Delete);
+    else
+        QTest::keyClicks(box(index), text);
+}
+
+void GuiTest::clickSave() {
+    messages.clear();
+    QTest::mouseClick(m_program->mainWindow()->saveButton(), Qt::LeftButton);
+}
+
 void GuiTest::chooseMenuItem(const char* item) const {
     // As a player does: click the menu's title in the menu bar, then the item
     // in the menu that opens (an item of a submenu: its entry, then the item).
@@ -126,6 +157,11 @@ void GuiTest::chooseMenuItem(const char* item) const {
     FAIL() << item << " is in no menu";
 }
 
+KeyboardWindow* GuiTest::openKeyboard() const {
+    chooseMenuItem("showKeyboardItem");
+    return m_program->keyboardWindow();
+}
+
 void GuiTest::chooseGameFolder(const QString& folder, bool autoLoad) const {
     chooseMenuItem("setGameFolderItem");
     FolderDialog* dialog = m_program->folderDialog();
@@ -147,6 +183,12 @@ void GuiTest::waitForGameConfig() const {
 void GuiTest::unloadAll() const {
     m_program->closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void StartedGuiTest::SetUp() {
+    GuiTest::SetUp();
+    storeGamePath(game());
+    m_main = start();
 }
 
 } // namespace talvane::test

@@ -61,6 +61,12 @@ game::SearchRoots TempFolders::scratchRoots() const {
     return roots;
 }
 
+QString TempFolders::homeMain() const {
+    const game::SearchRoots roots = scratchRoots();
+    return roots.platform == game::Platform::Windows ? roots.documents + QStringLiteral("/RTCW/main")
+                                                     : roots.home + QStringLiteral("/.wolf/main");
+}
+
 void TempFolders::TearDown() {
     // Leave nothing read-only behind, or the folder cannot be removed.
     QFile::setPermissions(mainFolder(),

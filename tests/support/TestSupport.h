@@ -155,6 +155,11 @@ protected:
     // home, system root and Documents folder under the test's folder, which
     // start out empty, and installers' registry keys under the test's own key.
     game::SearchRoots scratchRoots() const;
+    // The main folder of the engines' home under those roots, where the game
+    // writes its config: Documents/RTCW/main on Windows, ~/.wolf/main elsewhere.
+    QString homeMain() const;
+    // The config the game wrote last, in that folder.
+    QString gameConfig() const { return homeMain() + QStringLiteral("/wolfconfig_mp.cfg"); }
     // The file-backed registry store (systems without a registry) and a way to seed it with REGEDIT4 text.
     QString storePath() const { return m_dir.path() + QStringLiteral("/config/Talvane/registry.reg"); }
     void writeStore(const QByteArray& text) const;
