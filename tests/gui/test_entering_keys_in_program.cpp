@@ -1,5 +1,7 @@
 // Entering keys in the running program: a press in a box, a click on the
 // on-screen keyboard, a name from a box's menu, and what Save makes of them.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/keyboard/CapTable.h"

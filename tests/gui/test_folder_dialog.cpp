@@ -1,6 +1,9 @@
 // The game folder dialog: choosing a folder, storing it, handing it to the main window.
+#include "Boxes.h"
 #include "Gate.h"
 #include "GuiSupport.h"
+#include "core/game/EngineFolders.h"
+#include "core/game/SearchRoots.h"
 #include "core/stores/GameFolderStore.h"
 #include "gui/FolderDialog.h"
 #include "gui/MainWindow.h"
@@ -10,6 +13,7 @@
 #include "gui/widgets/KeyBox.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
+#include "platform/Registry.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The game's own config is read on a thread of its own, again only when it
 // changed (checked when the player comes back to the window and at Save), and
 // Save waits for it a few seconds at most.
+#include "Boxes.h"
 #include "Gate.h"
 #include "GuiSupport.h"
 #include "core/game/GameConfig.h"

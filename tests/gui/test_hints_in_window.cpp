@@ -1,6 +1,7 @@
 // The main window tells the player, while they type, whether the game will do
 // what each box means: the box's look and tooltip, what a screen reader hears,
 // the tab's header, and Save's message.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/game/Installations.h"

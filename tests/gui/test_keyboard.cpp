@@ -1,10 +1,11 @@
 // The keyboard window and its key map.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/console/KeyWords.h"
 #include "core/keyboard/CapTable.h"
+#include "core/keys/KeySet.h"
 #include "core/stores/Settings.h"
 #include "gui/KeyboardWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
 

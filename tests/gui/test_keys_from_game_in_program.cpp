@@ -1,6 +1,8 @@
 // At a first start, the boxes take the voice chats the player already bound in
 // the game, and the window says so in a line a screen reader reads; the keys
 // are stored only when the player saves them.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/keyboard/CapTable.h"

@@ -1,6 +1,7 @@
 // The player's layout in the windows: what a pressed key writes, what the
 // hints say and offer, and the on-screen keyboard's caps, with the layout put
 // in place of the system's (the XKB and Windows readings have tests of their own).
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "LayoutFixture.h"
 #include "core/keyboard/CapTable.h"

@@ -1,6 +1,7 @@
 // The model the main window shows and edits (the player's keys and the game's
 // own bindings) belongs to the program: each load of the main window gets a
 // fresh one, which goes after that window has gone.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/keys/KeySet.h"
 #include "gui/FolderDialog.h"

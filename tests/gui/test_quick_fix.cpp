@@ -1,6 +1,7 @@
 // A box whose text the game does not know as meant offers the name it
 // probably meant: first in the box's menu, from a click on its problem badge,
 // from the keyboard, and to screen readers. Taking it edits that box only.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/keys/KeySet.h"

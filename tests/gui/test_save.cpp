@@ -1,6 +1,9 @@
 // Save from the main window: the script, the hook, the messages, then the keys stored.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
+#include "core/game/SearchRoots.h"
 #include "core/stores/Settings.h"
 #include "gui/MainWindow.h"
 #include "gui/Program.h"

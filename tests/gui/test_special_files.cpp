@@ -1,5 +1,7 @@
 // What stands where Save writes may be no ordinary file: a pipe, a device, or a
 // link. Nothing blocks, nothing is replaced, and the player is told which file.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "core/stores/Settings.h"
 #include "gui/MainWindow.h"

@@ -9,6 +9,7 @@
 #include "gui/MainWindow.h"
 #include "gui/Program.h"
 #include "gui/widgets/TabControl.h"
+#include "talvane/version.h"
 
 #include <QAccessible>
 #include <QApplication>

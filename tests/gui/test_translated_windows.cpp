@@ -1,7 +1,9 @@
 // The windows in another language: every text of ours a player sees or hears
 // goes through Qt's translation system, while what files hold, what the game
 // reads and what the program looks things up by stays as it is.
+#include "Boxes.h"
 #include "GuiSupport.h"
+#include "core/commands/Catalogue.h"
 #include "core/keyboard/CapTable.h"
 #include "gui/AboutBox.h"
 #include "gui/FolderDialog.h"

@@ -4,6 +4,8 @@
 // the translation files hold, so a text that escapes the wrapping is one that
 // never reached a translator. The script and the settings file stay English to the byte.
 // The suite runs at 1x and, with TALVANE_TEST_SCALE=2, at twice the scale.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "TranslationFiles.h"
 #include "core/commands/Catalogue.h"
@@ -17,6 +19,7 @@
 #include "gui/Translations.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
+#include "talvane/version.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,6 +4,7 @@
 // or the question where a link leads (ScopedLinkProbe), as a network share
 // gone stale would; tests/gui/test_stale_mount_linux.cpp does it with a real
 // file system that never answers.
+#include "Boxes.h"
 #include "Gate.h"
 #include "GuiSupport.h"
 #include "core/stores/Settings.h"

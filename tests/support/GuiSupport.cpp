@@ -5,7 +5,9 @@
 #include "gui/KeyboardWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/MainWindowModel.h"
+#include "gui/MessageBox.h"
 #include "gui/Program.h"
+#include "gui/Shell.h"
 #include "gui/widgets/KeyBox.h"
 
 #include <QAction>
@@ -52,7 +54,16 @@ void closePopups() {
         popup->close();
 }
 
-GuiTest::GuiTest() : m_program(std::make_unique<Program>()) {}
+struct GuiTest::Seams {
+    explicit Seams(QStringList* messages)
+        : recordMessages([messages](const QString& text) { *messages << text; }) {}
+
+    ScopedMessageHandler recordMessages;
+    ScopedWebAddressOpener openNoAddress{[](const QString&) {}};
+    ScopedProgramStarter startNoProgram{[](const QString&) { return false; }};
+};
+
+GuiTest::GuiTest() : m_seams(std::make_unique<Seams>(&messages)), m_program(std::make_unique<Program>()) {}
 
 GuiTest::~GuiTest() = default;
 

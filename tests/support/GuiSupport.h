@@ -1,10 +1,9 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "gui/MessageBox.h"
-#include "gui/Shell.h"
 
 #include <QPoint>
+#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -76,9 +75,9 @@ protected:
     QStringList messages;
 
 private:
-    ScopedMessageHandler m_recordMessages{[this](const QString& text) { messages << text; }};
-    ScopedWebAddressOpener m_openNoAddress{[](const QString&) {}};
-    ScopedProgramStarter m_startNoProgram{[](const QString&) { return false; }};
+    // The message box, the browser and the program starter, replaced.
+    struct Seams;
+    std::unique_ptr<Seams> m_seams;
     // Ends before the seams above, which its windows may still use.
     std::unique_ptr<Program> m_program;
 };

@@ -1,6 +1,7 @@
 // What the game does with each box's text, in both engines, and the hints and
 // message lines Talvane shows for it. The expected verdicts come from the facts
 // of docs/game-facts.md and the fixture game-key-names.txt, not from the code.
+#include "Boxes.h"
 #include "TestSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"

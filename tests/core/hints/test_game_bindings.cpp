@@ -1,5 +1,6 @@
 // What the bindings in the game's own config mean for the boxes: hints for
 // keys the game uses for something else, and the voice chats it kept.
+#include "Boxes.h"
 #include "InstallationsTest.h"
 #include "core/commands/Catalogue.h"
 #include "core/hints/GameBindings.h"

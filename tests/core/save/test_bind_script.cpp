@@ -1,4 +1,6 @@
 // The bind script's exact bytes and the autoexec hook.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "TestSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/save/BindScript.h"

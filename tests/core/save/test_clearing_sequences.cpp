@@ -9,8 +9,11 @@
 //
 // The suite runs fixed seeds; TALVANE_SEEDS=N runs N seeds per setting instead
 // (TALVANE_FIRST_SEED picks the first), for a longer search.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GameStart.h"
 #include "InstallationsTest.h"
+#include "core/commands/Catalogue.h"
 #include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "core/save/KeyClearing.h"

@@ -4,6 +4,7 @@
 // file's own line ends, and touches no file the engine did not write. A file
 // the line would make too long for the game to run is left as it is, and said
 // so; a running game's configs are never written.
+#include "FixedClock.h"
 #include "GameStart.h"
 #include "SaveOverLayouts.h"
 #include "core/game/GameFiles.h"

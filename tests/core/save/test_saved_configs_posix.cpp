@@ -1,6 +1,7 @@
 // A real program of the game's name running under the player's account: Save
 // finds it among the system's programs, by its name or, where a loader runs
 // it (Wine, Proton), by its command line, and leaves the configs alone.
+#include "FixedClock.h"
 #include "SaveOverLayouts.h"
 #include "core/game/RunningGame.h"
 #include "core/save/Save.h"
