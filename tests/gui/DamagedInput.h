@@ -1,6 +1,8 @@
 #pragma once
 // Damaged settings files and registry stores, made for tests of start-up.
+#include "Boxes.h"
 #include "GuiSupport.h"
+#include "core/commands/Catalogue.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/windows/MainWindow.h"
 

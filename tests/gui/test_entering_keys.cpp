@@ -1,5 +1,6 @@
 // Entering a key without spelling it: pressing it in a key box, choosing it
 // from the box's menu, clicking its cap on the on-screen keyboard.
+#include "GuiSupport.h"
 #include "TestSupport.h"
 #include "core/keyboard/CapTable.h"
 #include "core/keyboard/KeyEntry.h"
@@ -35,10 +36,7 @@ protected:
         QApplication::setActiveWindow(&m_window);
         m_box->setFocus(Qt::TabFocusReason);
     }
-    void TearDown() override {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    }
+    void TearDown() override { talvane::test::closePopups(); }
     // The box holding this text, wholly selected, as it is when it gets the focus.
     void holding(const QString& text) {
         m_box->assign(text);

@@ -1,5 +1,7 @@
 // Entering keys in the running program: a press in a box, a click on the
 // on-screen keyboard, a name from a box's menu, and what Save makes of them.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/keyboard/CapTable.h"
@@ -26,26 +28,8 @@ using talvane::test::readBytes;
 
 namespace {
 
-class EnteringKeysTest : public talvane::test::GuiTest {
+class EnteringKeysTest : public talvane::test::StartedGuiTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        storeGamePath(game());
-        m_main = start();
-    }
-    void TearDown() override {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        GuiTest::TearDown();
-    }
-    void clickBox(int index) {
-        QApplication::setActiveWindow(m_main);
-        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
-    }
-    KeyboardWindow* openKeyboard() {
-        chooseMenuItem("showKeyboardItem");
-        return program().keyboardWindow();
-    }
     void clickCap(const char* name) {
         KeyboardWindow* keyboard = program().keyboardWindow();
         QPushButton* cap = keyboard->button(keyboard::capOfExactName(QString::fromLatin1(name)));
@@ -53,7 +37,6 @@ protected:
     }
     int capIndex(const char* name) const { return keyboard::capOfExactName(QString::fromLatin1(name)); }
 
-    MainWindow* m_main = nullptr;
     talvane::test::ScopedFixedClock m_fixedClock;
 };
 
@@ -163,8 +146,7 @@ TEST_F(EnteringKeysTest, EnteredNamesAreSavedAsTyped) {
     wheel->trigger();
     menu->close();
     EXPECT_EQ(box(kIncoming)->text(), "MWHEELDOWN");
-    messages.clear();
-    QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
+    clickSave();
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_EQ(readBytes(mainFolder() + "/Kestrune.cfg"), talvane::test::kScriptHeader +
                                                              "Bind pgup \"vsay_team PathCleared\"\r\n"

@@ -1,6 +1,9 @@
 // The game folder dialog: choosing a folder, storing it, handing it to the main window.
+#include "Boxes.h"
 #include "Gate.h"
 #include "GuiSupport.h"
+#include "core/game/EngineFolders.h"
+#include "core/game/SearchRoots.h"
 #include "core/stores/GameFolderStore.h"
 #include "gui/Program.h"
 #include "gui/widgets/FolderList.h"
@@ -10,6 +13,7 @@
 #include "gui/windows/MessageBox.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
+#include "platform/Registry.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -421,8 +425,7 @@ protected:
         EXPECT_EQ(program().folderDialog()->folderList()->isToBeCreated(), !homeThere);
         program().folderDialog()->close();
         box(boxOf("Requests", "Medic!"))->assign("F6");
-        messages.clear();
-        QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+        clickSave();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith("File Created")) << messages[0];
 

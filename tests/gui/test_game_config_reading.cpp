@@ -1,6 +1,7 @@
 // The game's own config is read on a thread of its own, again only when it
 // changed (checked when the player comes back to the window and at Save), and
 // Save waits for it a few seconds at most.
+#include "Boxes.h"
 #include "Gate.h"
 #include "GuiSupport.h"
 #include "core/game/GameConfig.h"
@@ -41,11 +42,6 @@ protected:
         m_gate->release();
         GuiTest::TearDown();
     }
-    QString gameConfig() const {
-        const game::SearchRoots roots = scratchRoots();
-        return roots.platform == game::Platform::Windows ? roots.documents + "/RTCW/main/wolfconfig_mp.cfg"
-                                                         : roots.home + "/.wolf/main/wolfconfig_mp.cfg";
-    }
     // The player goes to another program and comes back.
     void comeBack() const {
         QApplication::setActiveWindow(nullptr);
@@ -53,10 +49,6 @@ protected:
         waitForGameConfig();
     }
     QString pathClearedHint() const { return box(kPathCleared)->toolTip(); }
-    void save() {
-        messages.clear();
-        QTest::mouseClick(program().mainWindow()->saveButton(), Qt::LeftButton);
-    }
 
     std::shared_ptr<std::atomic_int> m_reads = std::make_shared<std::atomic_int>(0);
     std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
@@ -81,7 +73,7 @@ TEST_F(GameConfigReadingTest, ReadAgainOnlyWhenItsSizeOrTimeChanged) {
               "w\nw moves you forward in the game: after Save it sends Path Cleared instead.");
 
     comeBack();
-    save();
+    clickSave();
     EXPECT_EQ(*m_reads, 1) << "unchanged: neither coming back nor Save reads it again";
 
     writeBytes(gameConfig(), "bind w \"+attack\"\r\n"); // the game rewrote it: another size
@@ -104,7 +96,7 @@ TEST_F(GameConfigReadingTest, ReadAgainOnlyWhenItsSizeOrTimeChanged) {
 
     // Changed behind the window's back: Save reads it before it tells what the game kept.
     writeBytes(gameConfig(), "bind w \"+speed\"\r\nbind F5 \"vsay_team Medic\"\r\n");
-    save();
+    clickSave();
     EXPECT_EQ(*m_reads, 4);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("F5 still sends Medic in the game")) << messages[0];
@@ -126,12 +118,12 @@ TEST_F(GameConfigReadingTest, SaveDoesNotWaitForAReadThatNeverEnds) {
     QTest::keyClicks(box(kPathCleared), "q");
     EXPECT_EQ(box(kPathCleared)->text(), "q") << "typing goes on";
 
-    save();
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "File Created\n\nThe game's config could not be read in time: " +
                                QDir::toNativeSeparators(gameConfig()) + ".");
     EXPECT_TRUE(QFile::exists(mainFolder() + "/Kestrune.cfg"));
-    save();
+    clickSave();
     EXPECT_EQ(messages.value(0), "File Created\n\nThe game's config could not be read in time: " +
                                      QDir::toNativeSeparators(gameConfig()) + ".")
         << "still hanging: the next Save says so again";
@@ -140,7 +132,7 @@ TEST_F(GameConfigReadingTest, SaveDoesNotWaitForAReadThatNeverEnds) {
     *m_hang = false;
     m_gate->release();
     waitForGameConfig();
-    save();
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("File Created\n\nVoice chats")) << messages[0];
 }

@@ -1,6 +1,7 @@
 // The main window tells the player, while they type, whether the game will do
 // what each box means: the box's look and tooltip, what a screen reader hears,
 // the tab's header, and Save's message.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/game/Installations.h"
@@ -33,15 +34,6 @@ protected:
         GuiTest::SetUp();
         storeGamePath(game());
     }
-    void type(int index, const QString& text) {
-        QApplication::setActiveWindow(m_main);
-        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
-        box(index)->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box(index), Qt::Key_Delete);
-        else
-            QTest::keyClicks(box(index), text);
-    }
     QString description(int index) const {
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box(index));
         return access ? access->text(QAccessible::Description) : QString();
@@ -66,7 +58,7 @@ TEST_F(HintsInWindowTest, ATypedNameSaysWhatTheGameDoesWithIt) {
         {"", false, ""},
     };
     for (const Case& c : cases) {
-        type(kEnemyWeak, QString::fromLatin1(c.typed));
+        replaceText(kEnemyWeak, QString::fromLatin1(c.typed));
         EXPECT_EQ(box(kEnemyWeak)->showsProblem(), c.problem) << c.typed;
         EXPECT_EQ(box(kEnemyWeak)->toolTip(), c.tip) << c.typed;
         EXPECT_EQ(description(kEnemyWeak), c.tip) << c.typed;
@@ -78,7 +70,7 @@ TEST_F(HintsInWindowTest, ATypedNameSaysWhatTheGameDoesWithIt) {
 // and the screen reader hears it as it is.
 TEST_F(HintsInWindowTest, TypedTextThatLooksLikeHtmlShowsAsTyped) {
     m_main = start();
-    type(kEnemyWeak, "<b>F5</b>");
+    replaceText(kEnemyWeak, "<b>F5</b>");
     const QString hints = description(kEnemyWeak);
     EXPECT_TRUE(hints.startsWith("<b>F5</b>\n")) << hints;
     EXPECT_EQ(talvane::test::shownToolTip(box(kEnemyWeak), box(kEnemyWeak)->rect().center()), hints);
@@ -87,8 +79,8 @@ TEST_F(HintsInWindowTest, TypedTextThatLooksLikeHtmlShowsAsTyped) {
 // One key in two boxes: both say so, and both clear when one is changed.
 TEST_F(HintsInWindowTest, TwoBoxesWithOneKey) {
     m_main = start();
-    type(kEnemyWeak, "F1");
-    type(kGreatShot, "F1");
+    replaceText(kEnemyWeak, "F1");
+    replaceText(kGreatShot, "F1");
     EXPECT_EQ(box(kEnemyWeak)->toolTip(),
               "F1\nF1 is also on Global \u2192 \"Great Shot!\"; the game keeps the later "
               "box, so this one binds nothing.");
@@ -99,9 +91,9 @@ TEST_F(HintsInWindowTest, TwoBoxesWithOneKey) {
     EXPECT_TRUE(m_main->tabs()->tab(commands::kStatements)->showsProblem());
     EXPECT_FALSE(m_main->tabs()->tab(commands::kGlobal)->showsProblem());
     // Letter case does not make another key.
-    type(kEnemyWeak, "f1");
+    replaceText(kEnemyWeak, "f1");
     EXPECT_TRUE(box(kEnemyWeak)->showsProblem());
-    type(kGreatShot, "F2");
+    replaceText(kGreatShot, "F2");
     EXPECT_EQ(box(kEnemyWeak)->toolTip(), "f1");
     EXPECT_EQ(box(kGreatShot)->toolTip(), "F2");
     EXPECT_FALSE(box(kEnemyWeak)->showsProblem());
@@ -128,14 +120,12 @@ TEST_F(HintsInWindowTest, StoredKeysAndHiddenTabs) {
 // Hints never stop a Save; they follow its first line.
 TEST_F(HintsInWindowTest, SaveListsTheBoxesThatWillNotWork) {
     m_main = start();
-    type(kPathCleared, "F5");
-    messages.clear();
-    QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
+    replaceText(kPathCleared, "F5");
+    clickSave();
     EXPECT_EQ(messages, QStringList{"File Created"});
-    type(kEnemyWeak, "numpad1");
-    type(kMedic, "F13");
-    messages.clear();
-    QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
+    replaceText(kEnemyWeak, "numpad1");
+    replaceText(kMedic, "F13");
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0],
               "File Created\n\nThese boxes will not work as meant in the game:\n"
@@ -150,28 +140,24 @@ TEST_F(HintsInWindowTest, SaveListsTheBoxesThatWillNotWork) {
 // message; a key bound to anything else is a remark; a voice chat the game
 // kept on a key no box holds is listed by Save.
 TEST_F(HintsInWindowTest, TheGamesOwnBindings) {
-    const game::SearchRoots roots = scratchRoots();
-    const bool windows = roots.platform == game::Platform::Windows;
-    const QString homeMain = windows ? roots.documents + "/RTCW/main" : roots.home + "/.wolf/main";
-    writeBytes(homeMain + "/wolfconfig_mp.cfg",
+    writeBytes(gameConfig(),
                "unbindall\r\nbind w \"+forward\"\r\nbind j \"say hello\"\r\nbind F5 \"vsay_team Medic\"\r\n");
     m_main = start();
     waitForGameConfig();
-    type(kHoldYourFire, "w");
+    replaceText(kHoldYourFire, "w");
     EXPECT_EQ(box(kHoldYourFire)->toolTip(),
               "w\nw moves you forward in the game: after Save it sends Hold your Fire! instead.");
     EXPECT_TRUE(box(kHoldYourFire)->showsProblem()) << "the player can no longer walk forward";
     EXPECT_TRUE(m_main->findChild<TabControl*>("tabs")->tab(commands::kRequests)->showsProblem());
-    type(kPathCleared, "j");
+    replaceText(kPathCleared, "j");
     EXPECT_EQ(box(kPathCleared)->toolTip(),
               "j\nIn the game, j is bound to say hello; Save's script takes it over.");
     EXPECT_FALSE(box(kPathCleared)->showsProblem())
         << "a remark: the key plays no part in moving or shooting";
-    type(kMedic, "F5");
+    replaceText(kMedic, "F5");
     EXPECT_EQ(box(kMedic)->toolTip(), "F5") << "a voice chat on the key is no conflict";
-    type(kMedic, "F6");
-    messages.clear();
-    QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
+    replaceText(kMedic, "F6");
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(
         messages[0],

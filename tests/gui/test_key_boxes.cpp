@@ -1,5 +1,6 @@
 // Every change of a box runs its pipeline: keypad translation while the
 // editing flag is on, the text written back, the key marked on the keyboard.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/stores/Settings.h"
 #include "gui/Program.h"

@@ -1,7 +1,9 @@
 // The keyboard window and its key map.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/console/KeyWords.h"
 #include "core/keyboard/CapTable.h"
+#include "core/keys/KeySet.h"
 #include "core/stores/Settings.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
@@ -19,20 +21,14 @@ using talvane::test::readBytes;
 
 namespace {
 
-class KeyboardTest : public talvane::test::GuiTest {
+class KeyboardTest : public talvane::test::StartedGuiTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        storeGamePath(game());
-        m_main = start();
-    }
     // Runs a name through a box's pipeline with the editing flag off, so it is not translated.
     void check(const QString& name) {
         stores::settings::setEditingFlag(false, program().keys()->settingsFile());
         box(kPathCleared)->assign(QString());
         box(kPathCleared)->assign(name);
     }
-    MainWindow* m_main = nullptr;
 };
 
 // The checked-in list of the 88 names, each with the key it marks and that key's caption.

@@ -1,6 +1,8 @@
 // At a first start, the boxes take the voice chats the player already bound in
 // the game, and the window says so in a line a screen reader reads; the keys
 // are stored only when the player saves them.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/keyboard/CapTable.h"
@@ -63,15 +65,7 @@ QAccessibleInterface* visibleText(QAccessibleInterface* node, const QString& nam
 
 class KeysFromGameTest : public talvane::test::GuiTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        const game::SearchRoots roots = scratchRoots();
-        m_homeMain = roots.platform == game::Platform::Windows ? roots.documents + "/RTCW/main"
-                                                               : roots.home + "/.wolf/main";
-    }
-    void writeGameConfig(const QByteArray& text) const {
-        writeBytes(m_homeMain + "/wolfconfig_mp.cfg", text);
-    }
+    void writeGameConfig(const QByteArray& text) const { writeBytes(gameConfig(), text); }
     QStringList boxTexts() const {
         QStringList texts;
         for (int i = 0; i < commands::kBoxCount; ++i)
@@ -81,16 +75,6 @@ protected:
     static QStringList filledFromGame() {
         return talvane::test::boxTexts(
             {{kPathCleared, "kp_end"}, {kMedic, "F6"}, {kHi, "h"}, {kGlobalThanks, "1"}});
-    }
-    void type(int index, const QString& text) {
-        MainWindow* main = program().mainWindow();
-        QApplication::setActiveWindow(main);
-        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
-        QTest::keyClicks(box(index), text);
-    }
-    void clickSave() {
-        messages.clear();
-        QTest::mouseClick(program().mainWindow()->saveButton(), Qt::LeftButton);
     }
     // The notice as the player sees it and a screen reader finds it.
     void expectNotice(const QString& text) const {
@@ -111,7 +95,6 @@ protected:
         return keyboard && keyboard->isMarked(keyboard::capOfExactName(QString::fromLatin1(name)));
     }
 
-    QString m_homeMain;
     talvane::test::ScopedFixedClock m_fixedClock;
 };
 
@@ -137,7 +120,7 @@ TEST_F(KeysFromGameTest, AFirstStartTakesTheGamesVoiceChatsUntilSaveStoresThem) 
     EXPECT_EQ(readBytes(iniPath()), "[Options]\r\nini=1\r\n") << "nothing is stored before Save";
 
     // The first edit ends the notice; what was filled is still not stored.
-    type(kAmmo, "g");
+    typeInBox(kAmmo, "g");
     expectNotice("");
     unloadAll();
     EXPECT_FALSE(stores::settings::holdsKeys(iniPath())) << readBytes(iniPath());
@@ -227,7 +210,7 @@ TEST_F(KeysFromGameTest, BindingsThatComeLaterFillBoxesNotYetEdited) {
         waitForGameConfig();
         expectNotice("");
         if (edited)
-            type(kAmmo, "g");
+            typeInBox(kAmmo, "g");
         writeGameConfig(kGameConfig);
         chooseGameFolder(game(), false); // the game's config is read again
         waitForGameConfig();
@@ -237,7 +220,7 @@ TEST_F(KeysFromGameTest, BindingsThatComeLaterFillBoxesNotYetEdited) {
         EXPECT_EQ(boxTexts(), expected) << edited;
         expectNotice(edited ? QString() : kFilledNotice);
         unloadAll();
-        QFile::remove(m_homeMain + "/wolfconfig_mp.cfg");
+        QFile::remove(gameConfig());
     }
 }
 

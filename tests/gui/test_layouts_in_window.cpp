@@ -1,6 +1,7 @@
 // The player's layout in the windows: what a pressed key writes, what the
 // hints say and offer, and the on-screen keyboard's caps, with the layout put
 // in place of the system's (the XKB and Windows readings have tests of their own).
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "LayoutFixture.h"
 #include "core/keyboard/CapTable.h"
@@ -55,15 +56,6 @@ protected:
         m_main = start();
         waitForGameConfig();
     }
-    void TearDown() override {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        GuiTest::TearDown();
-    }
-    void clickBox(int index) {
-        QApplication::setActiveWindow(m_main);
-        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
-    }
     // A key pressed as the platform delivers it (the key, its place and what
     // it types) into a box that has the focus, as a click gives it.
     void press(int index, Qt::Key key, const char* place, const QString& text) {
@@ -71,10 +63,6 @@ protected:
         QApplication::sendEvent(box(index), &down);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, nativeScanCode(place), 0, 0, text);
         QApplication::sendEvent(box(index), &up);
-    }
-    KeyboardWindow* openKeyboard() {
-        chooseMenuItem("showKeyboardItem");
-        return program().keyboardWindow();
     }
     static int usCap(const char* name) { return keyboard::capOfExactName(QString::fromLatin1(name)); }
 

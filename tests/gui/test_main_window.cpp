@@ -1,4 +1,5 @@
 // The main window's start-up, shutdown and menus, through the real widgets.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/stores/Settings.h"
@@ -12,6 +13,7 @@
 #include "gui/windows/KeyboardWindow.h"
 #include "gui/windows/MainWindow.h"
 #include "platform/Registry.h"
+#include "talvane/version.h"
 
 #include <QAction>
 #include <QApplication>

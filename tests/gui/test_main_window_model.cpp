@@ -1,6 +1,7 @@
 // The model the main window shows and edits (the player's keys and the game's
 // own bindings) belongs to the program: each load of the main window gets a
 // fresh one, which goes after that window has gone.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/keys/KeySet.h"
 #include "gui/Program.h"
@@ -23,15 +24,7 @@ namespace {
 constexpr int kPathCleared = talvane::test::boxOf("Statements", "Path Cleared");
 constexpr int kThanks = talvane::test::boxOf("Talk", "Thanks");
 
-class MainWindowModelTest : public talvane::test::GuiTest {
-protected:
-    // The config the game wrote last, in the home folder the engines read first.
-    QString gameConfig() const {
-        const game::SearchRoots roots = scratchRoots();
-        return roots.platform == game::Platform::Windows ? roots.documents + "/RTCW/main/wolfconfig_mp.cfg"
-                                                         : roots.home + "/.wolf/main/wolfconfig_mp.cfg";
-    }
-};
+class MainWindowModelTest : public talvane::test::GuiTest {};
 
 TEST_F(MainWindowModelTest, SetDirAfterTheMainWindowClosedStartsWithAFreshModel) {
     storeGamePath(game());

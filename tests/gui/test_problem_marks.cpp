@@ -4,6 +4,7 @@
 //
 // With TALVANE_SHOT_DIR set, the scenes are also saved there as PNG files to look at.
 #include "TestSupport.h"
+#include "core/commands/Catalogue.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/widgets/TabControl.h"
 #include "gui/windows/Twips.h"

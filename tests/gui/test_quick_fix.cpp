@@ -1,6 +1,7 @@
 // A box whose text the game does not know as meant offers the name it
 // probably meant: first in the box's menu, from a click on its problem badge,
 // from the keyboard, and to screen readers. Taking it edits that box only.
+#include "Boxes.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/keys/KeySet.h"
@@ -26,27 +27,15 @@ using talvane::test::readBytes;
 
 namespace {
 
-class QuickFixTest : public talvane::test::GuiTest {
+class QuickFixTest : public talvane::test::StartedGuiTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        storeGamePath(game());
-        m_main = start();
-    }
     void TearDown() override {
         closeMenus();
         GuiTest::TearDown();
     }
     static void closeMenus() {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
+        talvane::test::closePopups();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void type(int index, const QString& text) {
-        QApplication::setActiveWindow(m_main);
-        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
-        box(index)->selectAll();
-        QTest::keyClicks(box(index), text);
     }
     // A right click on the box's left end, through its window, as the platform delivers it.
     QMenu* rightClick(int index) {
@@ -58,8 +47,6 @@ protected:
         const QAction* first = menu->actions().value(0);
         return first ? first->text() : QString();
     }
-
-    MainWindow* m_main = nullptr;
 };
 
 TEST_F(QuickFixTest, TheFixStandsFirstInTheBoxMenu) {
@@ -73,7 +60,7 @@ TEST_F(QuickFixTest, TheFixStandsFirstInTheBoxMenu) {
         {"kp_end", nullptr},       {"w", nullptr},
     };
     for (const Case& c : cases) {
-        type(kEnemyWeak, QString::fromLatin1(c.typed));
+        replaceText(kEnemyWeak, QString::fromLatin1(c.typed));
         QMenu* menu = rightClick(kEnemyWeak);
         ASSERT_NE(menu, nullptr) << c.typed;
         if (c.fix) {
@@ -90,8 +77,8 @@ TEST_F(QuickFixTest, TheFixStandsFirstInTheBoxMenu) {
 // The fix taken with the mouse writes the name as a pressed key does: that
 // box only, one undo step, no Save.
 TEST_F(QuickFixTest, TakingTheFixEditsThatBoxOnceAndNothingElse) {
-    type(kPathCleared, "F5");
-    type(kEnemyWeak, "numpad1");
+    replaceText(kPathCleared, "F5");
+    replaceText(kEnemyWeak, "numpad1");
     ASSERT_TRUE(box(kEnemyWeak)->showsProblem());
     const QByteArray settingsBefore = readBytes(mainFolder() + "/Talvane.ini");
     QSignalSpy edited(box(kEnemyWeak), &QLineEdit::textEdited);
@@ -118,7 +105,7 @@ TEST_F(QuickFixTest, TakingTheFixEditsThatBoxOnceAndNothingElse) {
 
 // Save reports a box's problem and leaves its text as it is.
 TEST_F(QuickFixTest, SaveNeverTakesTheFixItself) {
-    type(kEnemyWeak, "numpad1");
+    replaceText(kEnemyWeak, "numpad1");
     QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
     EXPECT_EQ(box(kEnemyWeak)->text(), "numpad1");
     EXPECT_TRUE(readBytes(mainFolder() + "/Kestrune.cfg").contains("Bind numpad1 \"vsay_team EnemyWeak\""));
@@ -127,7 +114,7 @@ TEST_F(QuickFixTest, SaveNeverTakesTheFixItself) {
 // Shift+F10 and the Menu key open the menu with the fix chosen: Enter takes it.
 TEST_F(QuickFixTest, TheKeyboardReachesTheFix) {
     for (const bool menuKey : {false, true}) {
-        type(kEnemyWeak, "numpad1");
+        replaceText(kEnemyWeak, "numpad1");
         if (menuKey) {
             // The platform turns the Menu key into a keyboard context menu request.
             const QPoint at(5, 5);
@@ -149,7 +136,7 @@ TEST_F(QuickFixTest, TheKeyboardReachesTheFix) {
 // A click on the badge opens the menu and edits nothing; a click beside it
 // places the caret as usual.
 TEST_F(QuickFixTest, TheBadgeOpensTheMenu) {
-    type(kEnemyWeak, "numpad1");
+    replaceText(kEnemyWeak, "numpad1");
     KeyBox* enemyWeak = box(kEnemyWeak);
     enemyWeak->setCursorPosition(2); // the player was editing
     const QRect badge = enemyWeak->badgeRect();
@@ -170,7 +157,7 @@ TEST_F(QuickFixTest, TheBadgeOpensTheMenu) {
     EXPECT_EQ(edited.count(), 0);
 
     // Without a problem there is no badge, and the same spot is text like any other.
-    type(kPathCleared, "F5");
+    replaceText(kPathCleared, "F5");
     EXPECT_TRUE(box(kPathCleared)->badgeRect().isEmpty());
     QTest::mouseClick(box(kPathCleared), Qt::LeftButton, {}, badge.center());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -178,7 +165,7 @@ TEST_F(QuickFixTest, TheBadgeOpensTheMenu) {
 
 // Screen readers hear the box as editable text and get the fix as an action of the same name.
 TEST_F(QuickFixTest, ScreenReadersGetTheFixAsAnAction) {
-    type(kEnemyWeak, "numpad1");
+    replaceText(kEnemyWeak, "numpad1");
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box(kEnemyWeak));
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(access->role(), QAccessible::EditableText);

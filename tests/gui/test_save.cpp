@@ -1,6 +1,9 @@
 // Save from the main window: the script, the hook, the messages, then the keys stored.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "core/commands/Catalogue.h"
+#include "core/game/SearchRoots.h"
 #include "core/stores/Settings.h"
 #include "gui/Program.h"
 #include "gui/widgets/KeyBox.h"
@@ -25,21 +28,10 @@ namespace {
 
 const QByteArray kExec = "\r\nexec Kestrune.cfg\r\n";
 
-class SaveTest : public talvane::test::GuiTest {
+class SaveTest : public talvane::test::StartedGuiTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        storeGamePath(game());
-        m_main = start();
-    }
-    void save() {
-        messages.clear();
-        QTest::mouseClick(m_main->saveButton(), Qt::LeftButton);
-    }
     QString script() const { return mainFolder() + "/Kestrune.cfg"; }
     QString autoexec() const { return mainFolder() + "/autoexec.cfg"; }
-
-    MainWindow* m_main = nullptr;
 
 private:
     talvane::test::ScopedFixedClock m_fixedClock;
@@ -58,7 +50,7 @@ TEST_F(SaveTest, TypedKeysGiveExactlyTheseFiles) {
         QTest::mouseClick(box(i), Qt::LeftButton);
         QTest::keyClicks(box(i), talvane::test::kTypedKeys[i]);
     }
-    save();
+    clickSave();
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_EQ(readBytes(script()), readBytes(TALVANE_TEST_DATA "/expected/Kestrune.cfg"));
     EXPECT_EQ(readBytes(iniPath()), readBytes(TALVANE_TEST_DATA "/expected/Talvane.ini"));
@@ -83,12 +75,12 @@ TEST_F(SaveTest, MovedKeysAreClearedInExactlyThisScript) {
     type(boxOf("Global", "Hold Fire"), ";");
     type(boxOf("Global", "Good Game"), "\"1\"");
     type(boxOf("Talk", "Sorry"), "w");
-    save();
+    clickSave();
     type(kPathCleared, "F3");
     type(boxOf("Requests", "Medic!"), "f1"); // the key Path Cleared had, in other letters: held, not cleared
     type(boxOf("Global", "Hold Fire"), "");
     type(boxOf("Global", "Good Game"), "");
-    save();
+    clickSave();
     EXPECT_EQ(readBytes(script()), readBytes(TALVANE_TEST_DATA "/expected/Kestrune-cleared.cfg"));
     ASSERT_EQ(messages.size(), 1);
     // The game has written no config yet: what the keys did before Talvane took them was never seen.
@@ -98,7 +90,7 @@ TEST_F(SaveTest, MovedKeysAreClearedInExactlyThisScript) {
                                "it is left unbound."))
         << messages[0];
     // Nothing moved since: the bytes stay the same.
-    save();
+    clickSave();
     EXPECT_EQ(readBytes(script()), readBytes(TALVANE_TEST_DATA "/expected/Kestrune-cleared.cfg"));
 }
 
@@ -106,9 +98,7 @@ TEST_F(SaveTest, MovedKeysAreClearedInExactlyThisScript) {
 // window says so at start, in a line a screen reader reads, until the next Save.
 TEST_F(SaveTest, ANoticeWhenTheScriptClearsTheKeyThePlayerBoundSince) {
     EXPECT_TRUE(m_main->noticeLine()->isHidden());
-    const game::SearchRoots roots = scratchRoots();
-    const QString home = roots.platform == game::Platform::Windows ? roots.documents + "/RTCW/main"
-                                                                   : roots.home + "/.wolf/main";
+    const QString home = homeMain();
     writeBytes(home + "/TalvaneKeys.txt", "F5\tvsay_team Medic\r\n");
     writeBytes(script(), kScriptHeader + "unbind F5\r\nBind F6 \"vsay_team Medic\"\r\n");
     writeBytes(home + "/wolfconfig_mp.cfg", "unbindall\nbind F5 \"+zoom\"\nbind F6 \"vsay_team Medic\"\n");
@@ -124,7 +114,7 @@ TEST_F(SaveTest, ANoticeWhenTheScriptClearsTheKeyThePlayerBoundSince) {
     EXPECT_EQ(access->role(), QAccessible::StaticText);
     EXPECT_EQ(access->text(QAccessible::Name), "Save again to stop clearing F5");
     box(boxOf("Requests", "Medic!"))->assign("F6");
-    save();
+    clickSave();
     EXPECT_TRUE(m_main->noticeLine()->isHidden());
     EXPECT_FALSE(readBytes(script()).contains("unbind F5"));
     unloadAll();
@@ -133,7 +123,7 @@ TEST_F(SaveTest, ANoticeWhenTheScriptClearsTheKeyThePlayerBoundSince) {
 }
 
 TEST_F(SaveTest, NothingFilled) {
-    save();
+    clickSave();
     EXPECT_EQ(readBytes(script()), kScriptHeader);
     EXPECT_EQ(messages, QStringList{"File Created"});
     const QByteArray ini = readBytes(iniPath());
@@ -147,7 +137,7 @@ TEST_F(SaveTest, FilledBoxesThenStoredKeys) {
     box(boxOf("Global", "Good Game"))->assign("F5");
     box(boxOf("Requests", "Need a Engineer!"))->assign(" ");
     box(boxOf("Class", "I'm an Engineer"))->assign("F6");
-    save();
+    clickSave();
     EXPECT_EQ(readBytes(script()),
               kScriptHeader + "Bind kp_end \"vsay_team PathCleared\"\r\nBind   \"vsay_team NeedEngineer\"\r\n"
                               "Bind F5 \"vsay GoodGame\"\r\nBind F6 \"vsay_team IamEngineer\"\r\n");
@@ -158,15 +148,15 @@ TEST_F(SaveTest, FilledBoxesThenStoredKeys) {
 }
 
 TEST_F(SaveTest, AutoLoadOnlyWhenChosen) {
-    save(); // auto-load is off until the folder dialog says otherwise
+    clickSave(); // auto-load is off until the folder dialog says otherwise
     EXPECT_FALSE(QFile::exists(autoexec()));
     chooseGameFolder(game(), false);
-    save();
+    clickSave();
     EXPECT_FALSE(QFile::exists(autoexec()));
     chooseGameFolder(game(), true);
     writeBytes(autoexec(), "bind x y");
-    save();
-    save();
+    clickSave();
+    clickSave();
     EXPECT_EQ(readBytes(autoexec()), "bind x y" + kExec) << "hooked once, however often Save runs";
     EXPECT_EQ(messages, QStringList{"File Created"});
 }
@@ -175,7 +165,7 @@ TEST_F(SaveTest, MissingMainFolderChangesNothing) {
     // A folder that is gone by the time of Save: the dialog could not open it, so it is handed over directly.
     program().keys()->useGameFolder(root() + "/elsewhere", true);
     const QByteArray iniBefore = readBytes(iniPath());
-    save();
+    clickSave();
     EXPECT_EQ(messages, QStringList{"Correct RTCW dir not Set. Reset under Options"});
     EXPECT_FALSE(QDir(root() + "/elsewhere").exists());
     EXPECT_EQ(readBytes(iniPath()), iniBefore);
@@ -186,7 +176,7 @@ TEST_F(SaveTest, ReadOnlyScriptIsNamedAndKept) {
     QFile::setPermissions(script(), QFileDevice::ReadOwner);
     box(kPathCleared)->assign("q");
     const QByteArray iniBefore = readBytes(iniPath());
-    save();
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("File not Created\n")) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(script()))) << messages[0].toStdString();
@@ -200,7 +190,7 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
     writeBytes(autoexec(), "exec other.cfg\r\n");
     QFile::setPermissions(autoexec(), QFileDevice::ReadOwner);
     box(kPathCleared)->assign("q");
-    save();
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n")) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(autoexec())));
@@ -213,7 +203,7 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
     // When storing fails too, that is said after the hook's message.
     QFile::setPermissions(iniPath(), QFileDevice::ReadOwner);
     box(kPathCleared)->assign("w");
-    save();
+    clickSave();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith("autoexec.cfg not updated\n"));
     EXPECT_TRUE(messages[1].startsWith("Keys not remembered\n")) << messages[1];
@@ -221,14 +211,14 @@ TEST_F(SaveTest, ReadOnlyAutoexecIsNamedAndKept) {
 
 TEST_F(SaveTest, AKeyNameTheGameCannotReadSavesNothing) {
     box(kPathCleared)->assign("q");
-    save();
+    clickSave();
     chooseGameFolder(game(), true);
     const QByteArray scriptBefore = readBytes(script()), iniBefore = readBytes(iniPath());
     const int backup = boxOf("Requests", "I need backup!");
     QTest::mouseClick(m_main->tabs()->tab(commands::kRequests), Qt::LeftButton);
     QTest::mouseClick(box(backup), Qt::LeftButton);
     QTest::keyClicks(box(backup), "k;quit");
-    save();
+    clickSave();
     EXPECT_EQ(messages,
               QStringList{QString::fromUtf8(
                   "Requests \u2192 \"I need backup!\": the key name \"k;quit\" contains \";\", which the "
@@ -239,7 +229,7 @@ TEST_F(SaveTest, AKeyNameTheGameCannotReadSavesNothing) {
     // A lone semicolon binds the semicolon key by its name and is remembered as typed.
     box(backup)->selectAll();
     QTest::keyClicks(box(backup), ";");
-    save();
+    clickSave();
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_TRUE(readBytes(script()).endsWith("Bind SEMICOLON \"vsay_team NeedBackup\"\r\n"));
     EXPECT_EQ(stores::settings::read("Requests", "I Need Backup!", "", iniPath()), ";");
@@ -248,7 +238,7 @@ TEST_F(SaveTest, AKeyNameTheGameCannotReadSavesNothing) {
 TEST_F(SaveTest, SettingsThatCannotBeStoredAreReported) {
     writeBytes(iniPath(), "[Options]\r\nini=1\r\n");
     QFile::setPermissions(iniPath(), QFileDevice::ReadOwner);
-    save();
+    clickSave();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], "File Created");
     EXPECT_TRUE(messages[1].contains(QDir::toNativeSeparators(iniPath()))) << messages[1].toStdString();
@@ -260,7 +250,7 @@ TEST_F(SaveTest, AFolderChosenDuringTheRunIsUsedAtTheNextSave) {
     QDir().mkpath(other + "/main");
     // With a trailing separator, which the dialog never gives: handed over directly.
     program().keys()->useGameFolder(other + "/", false);
-    save();
+    clickSave();
     EXPECT_EQ(readBytes(other + "/main/Kestrune.cfg"), kScriptHeader);
     EXPECT_EQ(program().keys()->settingsFile(), other + "/\\main\\Talvane.ini");
     EXPECT_TRUE(QFile::exists(other + "/main/Talvane.ini"));
@@ -285,22 +275,20 @@ protected:
 // home first: the home folder's gets the exec line (on Windows, where the
 // original game's home is the game folder, that one's too).
 TEST_F(SavePlacesTest, TheHookLandsInTheHomeFoldersAutoexec) {
-    const game::SearchRoots roots = scratchRoots();
-    const bool windows = roots.platform == game::Platform::Windows;
-    const QString homeMain = windows ? roots.documents + "/RTCW/main" : roots.home + "/.wolf/main";
-    writeBytes(homeMain + "/autoexec.cfg", "seta r_gamma \"1.2\"");
+    const bool windows = scratchRoots().platform == game::Platform::Windows;
+    writeBytes(homeMain() + "/autoexec.cfg", "seta r_gamma \"1.2\"");
     chooseGameFolder(game(), true);
     type(boxOf("Requests", "Medic!"), "F6");
-    save();
+    clickSave();
     EXPECT_EQ(messages, QStringList{"File Created\n\nAlso written, so that the game runs the new keys:\n" +
-                                    native(homeMain) + ": autoexec.cfg"});
-    EXPECT_EQ(readBytes(homeMain + "/autoexec.cfg"), "seta r_gamma \"1.2\"" + kExec);
+                                    native(homeMain()) + ": autoexec.cfg"});
+    EXPECT_EQ(readBytes(homeMain() + "/autoexec.cfg"), "seta r_gamma \"1.2\"" + kExec);
     EXPECT_EQ(readBytes(script()), kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n");
     EXPECT_EQ(readBytes(autoexec()), windows ? kExec : QByteArray("<missing>"));
-    EXPECT_EQ(readBytes(homeMain + "/Kestrune.cfg"), "<missing>");
+    EXPECT_EQ(readBytes(homeMain() + "/Kestrune.cfg"), "<missing>");
     EXPECT_EQ(stores::settings::read("Requests", "Medic!", "", iniPath()), "F6")
         << "the settings stay in the game folder";
-    EXPECT_FALSE(QFile::exists(homeMain + "/Talvane.ini"));
+    EXPECT_FALSE(QFile::exists(homeMain() + "/Talvane.ini"));
 }
 
 // A Windows install seen from Linux names its main folder Main.
@@ -310,7 +298,7 @@ TEST_F(SavePlacesTest, AMainFolderKeepsItsSpelling) {
     QDir().mkpath(windowsGame + "/Main");
     chooseGameFolder(windowsGame, true);
     type(boxOf("Requests", "Medic!"), "F6");
-    save();
+    clickSave();
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_EQ(readBytes(windowsGame + "/Main/Kestrune.cfg"),
               kScriptHeader + "Bind F6 \"vsay_team Medic\"\r\n");

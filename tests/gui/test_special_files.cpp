@@ -1,5 +1,7 @@
 // What stands where Save writes may be no ordinary file: a pipe, a device, or a
 // link. Nothing blocks, nothing is replaced, and the player is told which file.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "core/stores/Settings.h"
 #include "gui/widgets/KeyBox.h"
@@ -35,10 +37,6 @@ protected:
         struct stat st {};
         return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
     }
-    void save(MainWindow* main) {
-        messages.clear();
-        QTest::mouseClick(main->saveButton(), Qt::LeftButton);
-    }
     QString script() const { return mainFolder() + "/Kestrune.cfg"; }
     QString autoexec() const { return mainFolder() + "/autoexec.cfg"; }
     static QString named(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -49,10 +47,10 @@ private:
 
 TEST_F(SpecialFilesTest, APipeForTheHookIsRefusedAndTheKeysKept) {
     makeFifo(autoexec());
-    MainWindow* main = start();
+    start();
     chooseGameFolder(game(), true);
     box(kPathCleared)->assign("q");
-    save(main);
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "autoexec.cfg not updated\n\n" + named(autoexec()) +
                                " could not be read: it is a pipe (FIFO), not an ordinary file.");
@@ -62,9 +60,9 @@ TEST_F(SpecialFilesTest, APipeForTheHookIsRefusedAndTheKeysKept) {
 }
 
 TEST_F(SpecialFilesTest, APipeOrDeviceForTheScriptIsRefusedAndLeftThere) {
-    MainWindow* main = start();
+    start();
     makeFifo(script());
-    save(main);
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "File not Created\n\n" + named(script()) +
                                " could not be written: it is a pipe (FIFO), not an ordinary file.");
@@ -72,7 +70,7 @@ TEST_F(SpecialFilesTest, APipeOrDeviceForTheScriptIsRefusedAndLeftThere) {
 
     QFile::remove(script());
     ASSERT_TRUE(QFile::link("/dev/null", script()));
-    save(main);
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(
         messages[0].endsWith(" could not be written: it is a link to /dev/null, which is a device, not an "
@@ -88,9 +86,9 @@ TEST_F(SpecialFilesTest, ALinkToAnOrdinaryFileIsWrittenThrough) {
     const QString pipe = root() + "/pipe";
     makeFifo(pipe);
     ASSERT_TRUE(QFile::link(pipe, autoexec()));
-    MainWindow* main = start();
+    start();
     chooseGameFolder(game(), true);
-    save(main);
+    clickSave();
     EXPECT_EQ(readBytes(synced), kScriptHeader);
     EXPECT_TRUE(QFileInfo(script()).isSymLink());
     ASSERT_EQ(messages.size(), 1) << "a link to a pipe is refused like the pipe";
@@ -111,7 +109,7 @@ TEST_F(SpecialFilesTest, APipeForTheSettingsIsNamedOnceAtStartAndNeverRead) {
     QTest::keyClicks(box(kPathCleared), "1");
     EXPECT_EQ(box(kPathCleared)->text(), "1") << "the editing flag cannot be read, so nothing is translated";
     EXPECT_TRUE(messages.isEmpty()) << "keystrokes stay silent";
-    save(main);
+    clickSave();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], "File Created");
     EXPECT_TRUE(messages[1].startsWith("Keys not remembered\n\n" + named(iniPath()))) << messages[1];

@@ -2,7 +2,9 @@
 // daemon never answers a request (this process opens the connection and never
 // reads it), mounted in a private mount namespace so that nothing outside the
 // test sees it. Needs root and /dev/fuse; skipped without them.
+#include "Boxes.h"
 #include "GuiSupport.h"
+#include "core/game/SearchRoots.h"
 #include "gui/Program.h"
 #include "gui/widgets/FolderList.h"
 #include "gui/widgets/KeyBox.h"

@@ -9,6 +9,7 @@
 #include "gui/windows/HelpWindow.h"
 #include "gui/windows/KeyboardWindow.h"
 #include "gui/windows/MainWindow.h"
+#include "talvane/version.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,9 @@
 // The windows in another language: every text of ours a player sees or hears
 // goes through Qt's translation system, while what files hold, what the game
 // reads and what the program looks things up by stays as it is.
+#include "Boxes.h"
 #include "GuiSupport.h"
+#include "core/commands/Catalogue.h"
 #include "core/keyboard/CapTable.h"
 #include "gui/Program.h"
 #include "gui/widgets/FolderList.h"
@@ -79,15 +81,13 @@ void expectWidgetTranslated(QWidget* widget) {
         expectTranslated(frame->title(), where);
 }
 
-class TranslatedWindowsTest : public talvane::test::GuiTest {
+class TranslatedWindowsTest : public talvane::test::StartedGuiTest {
 protected:
     TranslatedWindowsTest() { QCoreApplication::installTranslator(&m_translator); }
     ~TranslatedWindowsTest() override { QCoreApplication::removeTranslator(&m_translator); }
 
     void SetUp() override {
-        GuiTest::SetUp();
-        storeGamePath(game());
-        m_main = start();
+        StartedGuiTest::SetUp();
         QApplication::setActiveWindow(m_main);
     }
     void showTab(int box) const {
@@ -99,8 +99,6 @@ protected:
         QTest::mouseClick(this->box(box), Qt::LeftButton);
         QTest::keyClicks(this->box(box), text);
     }
-
-    MainWindow* m_main = nullptr;
 
 private:
     MarkingTranslator m_translator;

@@ -4,6 +4,8 @@
 // the translation files hold, so a text that escapes the wrapping is one that
 // never reached a translator. The script and the settings file stay English to the byte.
 // The suite runs at 1x and, with TALVANE_TEST_SCALE=2, at twice the scale.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GuiSupport.h"
 #include "TranslationFiles.h"
 #include "core/commands/Catalogue.h"
@@ -17,6 +19,7 @@
 #include "gui/windows/HelpWindow.h"
 #include "gui/windows/KeyboardWindow.h"
 #include "gui/windows/MainWindow.h"
+#include "talvane/version.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -303,8 +306,7 @@ TEST_F(TranslationRoomTest, SavesMessageIsTranslatedAndTheFilesStayEnglish) {
     QTest::mouseClick(main->tabs()->tab(0), Qt::LeftButton);
     box(0)->selectAll();
     QTest::keyClick(box(0), Qt::Key_Delete);
-    messages.clear();
-    QTest::mouseClick(main->saveButton(), Qt::LeftButton);
+    clickSave();
     ASSERT_EQ(messages.size(), 1);
     for (const QString& line : messages[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         EXPECT_TRUE(PseudoTranslator::isWrapped(line)) << line << "\nin\n" << messages[0];

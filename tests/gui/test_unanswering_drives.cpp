@@ -4,6 +4,7 @@
 // or the question where a link leads (ScopedLinkProbe), as a network share
 // gone stale would; tests/gui/test_stale_mount_linux.cpp does it with a real
 // file system that never answers.
+#include "Boxes.h"
 #include "Gate.h"
 #include "GuiSupport.h"
 #include "core/stores/Settings.h"
@@ -51,15 +52,6 @@ protected:
         m_gate->release();
         GuiTest::TearDown();
     }
-    void type(int index, const QString& text) const {
-        QApplication::setActiveWindow(program().mainWindow());
-        QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
-        QTest::keyClicks(box(index), text);
-    }
-    void clickSave() {
-        messages.clear();
-        QTest::mouseClick(program().mainWindow()->saveButton(), Qt::LeftButton);
-    }
     QString noAnswer() const {
         return "The folder " + QDir::toNativeSeparators(game()) +
                " does not answer. Talvane writes nothing more there until it is started again.";
@@ -86,7 +78,7 @@ TEST_F(UnansweringDriveTest, AGameFolderThatAnswersLateFillsTheBoxesAndLosesNoth
     EXPECT_FALSE(main->keysLoaded());
     EXPECT_FALSE(box(kSorry)->isEnabled());
     EXPECT_FALSE(main->saveButton()->isEnabled());
-    type(kSorry, "x");
+    typeInBox(kSorry, "x");
     QTest::mouseClick(main->saveButton(), Qt::LeftButton);
     EXPECT_EQ(box(kSorry)->text(), "");
     ASSERT_TRUE(QTest::qWaitFor([main] { return !main->notice().isEmpty(); }, 10000));
@@ -99,7 +91,7 @@ TEST_F(UnansweringDriveTest, AGameFolderThatAnswersLateFillsTheBoxesAndLosesNoth
     EXPECT_TRUE(main->saveButton()->isEnabled());
     EXPECT_EQ(main->notice(), "") << "the keys are in";
     *m_hang = false;
-    type(kSorry, "y");
+    typeInBox(kSorry, "y");
     clickSave();
     EXPECT_EQ(messages, QStringList{"File Created"});
     EXPECT_EQ(stores::settings::read("Talk", "Thanks", "", iniPath()), "t");
@@ -113,7 +105,7 @@ TEST_F(UnansweringDriveTest, AGameFolderThatAnswersLateFillsTheBoxesAndLosesNoth
 // quitting does not wait.
 TEST_F(UnansweringDriveTest, ASaveThatGetsNoAnswerWritesNothingThenOrLater) {
     start();
-    type(kSorry, "y");
+    typeInBox(kSorry, "y");
     *m_hang = true;
     clickSave();
     EXPECT_EQ(messages, QStringList{noAnswer()});
@@ -125,7 +117,7 @@ TEST_F(UnansweringDriveTest, ASaveThatGetsNoAnswerWritesNothingThenOrLater) {
 
     clickSave();
     EXPECT_EQ(messages, QStringList{noAnswer()}) << "a later Save does not wait again";
-    type(kSorry, "1");
+    typeInBox(kSorry, "1");
     EXPECT_EQ(box(kSorry)->text(), "1") << "the editing flag reads as off: no keypad name";
     QTest::qWait(500);
     EXPECT_FALSE(QFile::exists(mainFolder() + "/Kestrune.cfg"));

@@ -3,9 +3,12 @@
 #include "core/stores/GameFolderStore.h"
 #include "gui/Program.h"
 #include "gui/model/MainWindowModel.h"
+#include "gui/system/Shell.h"
 #include "gui/widgets/KeyBox.h"
 #include "gui/windows/FolderDialog.h"
+#include "gui/windows/KeyboardWindow.h"
 #include "gui/windows/MainWindow.h"
+#include "gui/windows/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,11 +49,26 @@ QString shownToolTip(QWidget* widget, QPoint at) {
     return shown;
 }
 
-GuiTest::GuiTest() : m_program(std::make_unique<Program>()) {}
+void closePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+struct GuiTest::Seams {
+    explicit Seams(QStringList* messages)
+        : recordMessages([messages](const QString& text) { *messages << text; }) {}
+
+    ScopedMessageHandler recordMessages;
+    ScopedWebAddressOpener openNoAddress{[](const QString&) {}};
+    ScopedProgramStarter startNoProgram{[](const QString&) { return false; }};
+};
+
+GuiTest::GuiTest() : m_seams(std::make_unique<Seams>(&messages)), m_program(std::make_unique<Program>()) {}
 
 GuiTest::~GuiTest() = default;
 
 void GuiTest::TearDown() {
+    closePopups();
     unloadAll();
     TempFolders::TearDown();
 }
@@ -91,6 +109,30 @@ KeyBox* GuiTest::box(int index) const {
     return m_program->mainWindow()->box(index);
 }
 
+void GuiTest::clickBox(int index) const {
+    QApplication::setActiveWindow(m_program->mainWindow());
+    QTest::mouseClick(box(index), Qt::LeftButton, {}, box(index)->rect().center());
+}
+
+void GuiTest::typeInBox(int index, const QString& text) const {
+    clickBox(index);
+    QTest::keyClicks(box(index), text);
+}
+
+void GuiTest::replaceText(int index, const QString& text) const {
+    clickBox(index);
+    box(index)->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box(index), Qt::Key_Delete);
+    else
+        QTest::keyClicks(box(index), text);
+}
+
+void GuiTest::clickSave() {
+    messages.clear();
+    QTest::mouseClick(m_program->mainWindow()->saveButton(), Qt::LeftButton);
+}
+
 void GuiTest::chooseMenuItem(const char* item) const {
     // As a player does: click the menu's title in the menu bar, then the item
     // in the menu that opens (an item of a submenu: its entry, then the item).
@@ -126,6 +168,11 @@ void GuiTest::chooseMenuItem(const char* item) const {
     FAIL() << item << " is in no menu";
 }
 
+KeyboardWindow* GuiTest::openKeyboard() const {
+    chooseMenuItem("showKeyboardItem");
+    return m_program->keyboardWindow();
+}
+
 void GuiTest::chooseGameFolder(const QString& folder, bool autoLoad) const {
     chooseMenuItem("setGameFolderItem");
     FolderDialog* dialog = m_program->folderDialog();
@@ -147,6 +194,12 @@ void GuiTest::waitForGameConfig() const {
 void GuiTest::unloadAll() const {
     m_program->closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void StartedGuiTest::SetUp() {
+    GuiTest::SetUp();
+    storeGamePath(game());
+    m_main = start();
 }
 
 } // namespace talvane::test

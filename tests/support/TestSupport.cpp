@@ -1,7 +1,8 @@
 #include "TestSupport.h"
 
-#include "core/game/Installations.h"
+#include "core/game/SearchRoots.h"
 #include "core/stores/GameFolderStore.h"
+#include "platform/Programs.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,24 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-TempFolders::TempFolders() : m_registry(m_dir.path() + QStringLiteral("/config")), m_roots(scratchRoots()) {}
+struct TempFolders::Overrides {
+    explicit Overrides(const game::SearchRoots& roots) : roots(roots) {}
+
+    game::ScopedSearchRoots roots;
+    // Only the programs this test started count as running: a game another
+    // test starts at the same time is not this test's.
+    platform::ScopedProgramList programs{[] {
+        QList<platform::RunningProgram> own = platform::systemPrograms();
+        own.removeIf([](const platform::RunningProgram& p) { return p.parent != platform::ownProgramId(); });
+        return own;
+    }};
+};
+
+TempFolders::TempFolders()
+    : m_registry(m_dir.path() + QStringLiteral("/config")),
+      m_overrides(std::make_unique<Overrides>(scratchRoots())) {}
+
+TempFolders::~TempFolders() = default;
 
 void TempFolders::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
@@ -59,6 +77,12 @@ game::SearchRoots TempFolders::scratchRoots() const {
     roots.documents = base + QStringLiteral("/Documents");
     roots.registryPrefix = testKey() + '\\';
     return roots;
+}
+
+QString TempFolders::homeMain() const {
+    const game::SearchRoots roots = scratchRoots();
+    return roots.platform == game::Platform::Windows ? roots.documents + QStringLiteral("/RTCW/main")
+                                                     : roots.home + QStringLiteral("/.wolf/main");
 }
 
 void TempFolders::TearDown() {

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "core/filenames/FileNames.h"
 #include "talvane/version.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,8 @@
 namespace talvane::cli {
 
 namespace {
-// What the player types to start the program, and the bind script the help names.
+// What the player types to start the program.
 constexpr char kCommandName[] = "talvane";
-constexpr char kScriptFile[] = "Kestrune.cfg";
 
 // Qt's own options that take the next argument as their value: that value is
 // never one of ours, even when it reads "--help".
@@ -116,7 +116,7 @@ QByteArray helpText() {
             "CommandLine", "Puts RTCW's voice-chat commands on keys: type a key beside a command and "
                            "press Save,\nand the game's bind script %1 is written into the game's main "
                            "folder.")
-            .arg(QLatin1String(kScriptFile)) +
+            .arg(QLatin1String(filenames::kScriptFile)) +
         QStringLiteral("\n\n") + QCoreApplication::translate("CommandLine", "Options:") + QLatin1Char('\n') +
         option("-h, --help", QCoreApplication::translate("CommandLine", "Show this help and exit.")) +
         option("-v, --version", QCoreApplication::translate("CommandLine", "Show the version and exit.")) +

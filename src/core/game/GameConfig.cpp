@@ -1,5 +1,6 @@
 #include "core/game/GameConfig.h"
 
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "core/game/ModFolders.h"
 #include "platform/Files.h"
@@ -213,7 +214,7 @@ ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines
             continue;
         // A Windows build finds the file in any letter case, as the player's system may spell it.
         const NameRule rule = nameRule(EngineBuilds(engine.build));
-        const QFileInfo config(fileIn(engine.homeMain, QLatin1String(game::kConfigFile), rule));
+        const QFileInfo config(fileIn(engine.homeMain, QLatin1String(filenames::kConfigFile), rule));
         if (config.isFile()) {
             const QDateTime modified = config.lastModified();
             if (newest.file.isEmpty() || modified > newest.modified)
@@ -222,7 +223,7 @@ ConfigVersion lastWrittenConfigVersion(const QList<game::EngineFolders>& engines
         for (const ModFolder& mod : modFoldersOf(engine)) {
             if (mod.homeFolder.isEmpty())
                 continue;
-            const QFileInfo modConfig(fileIn(mod.homeFolder, QLatin1String(game::kConfigFile), rule));
+            const QFileInfo modConfig(fileIn(mod.homeFolder, QLatin1String(filenames::kConfigFile), rule));
             const bool listed = std::any_of(mods.begin(), mods.end(), [&](const ConfigVersion::ModConfig& m) {
                 return m.file == modConfig.filePath();
             });

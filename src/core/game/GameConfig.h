@@ -10,7 +10,7 @@
 
 #include <functional>
 
-// The game's own config (game::kConfigFile), which the engine rewrites in its
+// The game's own config (filenames::kConfigFile), which the engine rewrites in its
 // home's main folder whenever a binding or a saved setting changes: the key
 // bindings it holds. Talvane reads it, never writes it.
 namespace talvane::game {

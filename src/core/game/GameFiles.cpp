@@ -1,5 +1,6 @@
 #include "core/game/GameFiles.h"
 
+#include "core/filenames/FileNames.h"
 #include "core/game/KnownPlaces.h"
 #include "platform/Files.h"
 
@@ -9,7 +10,7 @@
 namespace talvane::game {
 
 QByteArray execLine() {
-    return QByteArrayLiteral("exec ") + kScriptFile;
+    return QByteArrayLiteral("exec ") + filenames::kScriptFile;
 }
 
 qint64 longestFileRun(EngineBuild build) {
@@ -39,11 +40,11 @@ QString spellingOnDisk(const QString& folder, const QStringList& names) {
 
 QString mainFolderName(const QString& gameFolder) {
     const QString name = spellingOnDisk(platform::nativePath(gameFolder), mainFolderNames());
-    return name.isEmpty() ? QLatin1String(kMainFolder) : name;
+    return name.isEmpty() ? QLatin1String(filenames::kMainFolder) : name;
 }
 
 QStringList mainFolderNames() {
-    return {QLatin1String(kMainFolder), QLatin1String(kWindowsMainFolder)};
+    return {QLatin1String(filenames::kMainFolder), QLatin1String(filenames::kWindowsMainFolder)};
 }
 
 NameRule nameRule(EngineBuilds builds) {
@@ -80,7 +81,7 @@ QString fileIn(const QString& folder, const QString& name, NameRule rule) {
 }
 
 QString mainPath(const std::optional<QString>& gameFolder) {
-    const QString folder = gameFolder ? *gameFolder : QString::fromLatin1(kUnsetGameFolder);
+    const QString folder = gameFolder ? *gameFolder : QString::fromLatin1(filenames::kUnsetGameFolder);
     return folder + QLatin1Char('\\') + mainFolderName(folder);
 }
 

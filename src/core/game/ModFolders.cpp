@@ -1,5 +1,6 @@
 #include "core/game/ModFolders.h"
 
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "core/game/SearchRoots.h"
 #include "platform/Files.h"
@@ -29,10 +30,11 @@ QList<ModFolder> modFoldersOf(const EngineFolders& engine) {
     for (const QString& main : engine.mainFolders) {
         const QString base = parentOf(main);
         for (const QString& name : subfolders(platform::nativePath(base))) {
-            if (name.compare(QLatin1String(kMainFolder), Qt::CaseInsensitive) == 0)
+            if (name.compare(QLatin1String(filenames::kMainFolder), Qt::CaseInsensitive) == 0)
                 continue;
             const QString folder = base + QLatin1Char('/') + name;
-            if (!holdsFile(folder, kConfigFile, rule) && !holdsFile(folder, kAutoexecFile, rule))
+            if (!holdsFile(folder, filenames::kConfigFile, rule) &&
+                !holdsFile(folder, filenames::kAutoexecFile, rule))
                 continue;
             auto mod = std::find_if(mods.begin(), mods.end(),
                                     [&](const ModFolder& m) { return m.name.compare(name, names) == 0; });

@@ -2,6 +2,7 @@
 
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/GameConfig.h"
 #include "core/game/GameFiles.h"
 #include "core/save/SaveMessage.h"
@@ -63,15 +64,14 @@ platform::FileResult tooLong(qint64 longest) {
             nullptr, bytes));
 }
 
-
 } // namespace
 
 QString scriptPath(const std::optional<QString>& gameDir) {
-    return game::pathInMain(gameDir, game::kScriptFile);
+    return game::pathInMain(gameDir, filenames::kScriptFile);
 }
 
 QString autoexecPath(const std::optional<QString>& gameDir) {
-    return game::pathInMain(gameDir, game::kAutoexecFile);
+    return game::pathInMain(gameDir, filenames::kAutoexecFile);
 }
 
 QByteArray bindScriptText(const QStringList& keys, const QString& timeText, const QString& dateText,
@@ -190,6 +190,5 @@ bool holdsExecLine(const QByteArray& bytes) {
     }
     return false;
 }
-
 
 } // namespace talvane::save

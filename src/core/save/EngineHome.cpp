@@ -1,5 +1,6 @@
 #include "core/save/EngineHome.h"
 
+#include "core/filenames/FileNames.h"
 #include "core/game/EngineFolders.h"
 #include "core/game/GameFiles.h"
 #include "core/save/SaveMessage.h"
@@ -27,7 +28,7 @@ HomeCreation createEngineHome(const QString& gameFolder, const game::SearchRoots
                 home};
     // The steps below the player's home, as the known home is spelled, then main.
     const QString below =
-        QDir(base).relativeFilePath(home) + QLatin1Char('/') + QLatin1String(game::kMainFolder);
+        QDir(base).relativeFilePath(home) + QLatin1Char('/') + QLatin1String(filenames::kMainFolder);
     QString current = base;
     for (const QString& step : below.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         current += QLatin1Char('/') + step;

@@ -2,6 +2,7 @@
 
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "core/game/ModFolders.h"
 #include "core/hints/BoxHints.h"
@@ -252,7 +253,7 @@ QList<EngineConfig> engineConfigs(const QList<game::EngineFolders>& engines) {
             if (!mod.homeFolder.isEmpty())
                 folders.append({mod.name, mod.homeFolder});
         for (const auto& [name, folder] : folders) {
-            const QString file = game::fileIn(folder, QLatin1String(game::kConfigFile), rule);
+            const QString file = game::fileIn(folder, QLatin1String(filenames::kConfigFile), rule);
             EngineConfig config{kind, engine.homeMain, name, folder, {}, {}, true, file};
             const QFileInfo info(platform::nativePath(file));
             QByteArray text;

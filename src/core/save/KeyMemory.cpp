@@ -1,5 +1,7 @@
 #include "core/save/KeyMemory.h"
 
+#include "core/filenames/FileNames.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -122,7 +124,7 @@ QString freeName(const QString& path) {
 } // namespace
 
 QString keyMemoryPath(const QString& homeMain) {
-    return homeMain + QLatin1Char('/') + QLatin1String(kKeyMemoryFile);
+    return homeMain + QLatin1Char('/') + QLatin1String(filenames::kKeyMemoryFile);
 }
 
 QByteArray keyMemoryText(const KeyMemory& memory) {

@@ -17,7 +17,6 @@
 // docs/architecture.md has the design.
 namespace talvane::save {
 
-inline constexpr char kKeyMemoryFile[] = "TalvaneKeys.txt";
 // A few dozen lines; anything much larger is not Talvane's, and is left alone.
 inline constexpr qint64 kMaxMemoryBytes = 256 * 1024;
 

@@ -2,6 +2,7 @@
 
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "core/game/RunningGame.h"
 #include "core/hints/BoxHints.h"
@@ -145,7 +146,8 @@ EarlierScripts earlierScriptLines(const save::Places& places) {
         const EarlierScripts read = save::scriptLines(bytes);
         lines.binds << read.binds;
         if (places.modScripts.contains(file))
-            lines.modClearing[QFileInfo(platform::nativePath(file)).dir().dirName().toLower()] << read.clearing;
+            lines.modClearing[QFileInfo(platform::nativePath(file)).dir().dirName().toLower()]
+                << read.clearing;
         else
             lines.clearing << read.clearing;
     }
@@ -155,7 +157,7 @@ EarlierScripts earlierScriptLines(const save::Places& places) {
 // The configs the engines saved in their homes (main's and the mods'), each
 // once, with the longest file every engine that runs it still runs.
 QList<std::pair<EngineConfig, qint64>> savedConfigs(const QList<EngineConfig>& engines,
-                                                   const QList<game::EngineFolders>& folders) {
+                                                    const QList<game::EngineFolders>& folders) {
     QList<std::pair<EngineConfig, qint64>> configs;
     for (const EngineConfig& config : engines) {
         if (!config.stamp.exists || config.file.isEmpty())
@@ -181,9 +183,8 @@ QList<std::pair<EngineConfig, qint64>> savedConfigs(const QList<EngineConfig>& e
 void hookSavedConfigs(const QList<EngineConfig>& engines, const save::Places& places, ClearingPlan& plan,
                       Report& report, const Written& written) {
     const QList<std::pair<EngineConfig, qint64>> configs = savedConfigs(engines, places.engines);
-    const bool anyToHook = std::any_of(configs.begin(), configs.end(), [](const auto& c) {
-        return c.first.enginesOwn && !c.first.hooked;
-    });
+    const bool anyToHook = std::any_of(configs.begin(), configs.end(),
+                                       [](const auto& c) { return c.first.enginesOwn && !c.first.hooked; });
     if (!anyToHook)
         return;
     // A running game writes its config whenever a setting changes: the line
@@ -244,7 +245,7 @@ void writeModScripts(const QList<EngineConfig>& engines, const save::Places& pla
         const QList<Clearing> clearing = plan.modClearing.value(config.folder);
         if (clearing == plan.clearing)
             continue;
-        const QString file = config.configFolder + QLatin1Char('/') + QLatin1String(game::kScriptFile);
+        const QString file = config.configFolder + QLatin1Char('/') + QLatin1String(filenames::kScriptFile);
         if (const platform::FileResult made = platform::replaceFile(file, textFor(clearing)); made.ok())
             written(file);
         else
@@ -266,8 +267,7 @@ void remember(const ClearingPlan& plan, const QMap<QString, KeyMemory>& read, Re
 
 // The game folder as the memory names it.
 QString folderNamed(const std::optional<QString>& gameFolder) {
-    return gameFolder ? platform::comparablePath(*gameFolder)
-                      : QString();
+    return gameFolder ? platform::comparablePath(*gameFolder) : QString();
 }
 
 // Whether a folder the memory names is the game folder: links resolved, each folder once.
@@ -346,9 +346,12 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     const Written written(places, roots, report);
     for (const QString& file : places.earlierScripts)
         replaceEarlierScript(file, text, report, written);
-    writeModScripts(engines, places, plan, [&](const QList<Clearing>& clearing) {
-        return clearing == plan.clearing ? text : save::bindScriptText(keys, time, date, clearing);
-    }, report, written);
+    writeModScripts(
+        engines, places, plan,
+        [&](const QList<Clearing>& clearing) {
+            return clearing == plan.clearing ? text : save::bindScriptText(keys, time, date, clearing);
+        },
+        report, written);
     if (autoLoad)
         hookSavedConfigs(engines, places, plan, report, written);
     remember(plan, read, report);
@@ -380,7 +383,7 @@ Outcome writeScript(const std::optional<QString>& gameFolder, bool autoLoad, con
     if (!report.hookFailures().isEmpty())
         //: %1 is the file name autoexec.cfg.
         return {writtenMessage(firstLines(QCoreApplication::translate("Save", "%1 not updated")
-                                                  .arg(QLatin1String(game::kAutoexecFile)) +
+                                                  .arg(QLatin1String(filenames::kAutoexecFile)) +
                                               QStringLiteral("\n\n") +
                                               report.hookFailures().join(QLatin1Char('\n')),
                                           config),

@@ -2,7 +2,7 @@
 
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"
-#include "core/game/GameFiles.h"
+#include "core/filenames/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -196,12 +196,12 @@ QList<MessageSection> Report::sections() const {
                        .arg(folder, names.join(QStringLiteral(", ")));
     // The console command that runs the script: the game's words, never translated.
     const QString exec =
-        QStringLiteral("/exec ") + QFileInfo(QLatin1String(game::kScriptFile)).completeBaseName();
+        QStringLiteral("/exec ") + QFileInfo(QLatin1String(filenames::kScriptFile)).completeBaseName();
     return {
         {QCoreApplication::translate("Save", "Also written, so that the game runs the new keys:"), written},
         //: %1 is the bind script's file name.
         {QCoreApplication::translate("Save", "The game runs another %1 instead of the new one:")
-             .arg(QLatin1String(game::kScriptFile)),
+             .arg(QLatin1String(filenames::kScriptFile)),
          m_otherScripts},
         {QCoreApplication::translate(
              "Save", "Left as it is (the game runs only one file of a name in any letter case):"),

@@ -1,5 +1,6 @@
 #include "core/save/ScriptPlaces.h"
 
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "core/game/ModFolders.h"
 #include "core/save/BindScript.h"
@@ -48,7 +49,7 @@ bool holdsOnlyTheExecLine(const QString& file) {
 // holds it. Where names ignore letter case and the exactly spelled file is
 // only the exec line beside the player's own, the player's is the one.
 QString autoexecIn(const QString& folder, NameRule rule, QList<std::pair<QString, QString>>* twins) {
-    const QString name = QLatin1String(game::kAutoexecFile);
+    const QString name = QLatin1String(filenames::kAutoexecFile);
     const QStringList spellings = game::spellingsOf(platform::nativePath(folder), name, rule);
     if (spellings.size() > 1 && spellings.first() == name) {
         const QString exact = folder + QLatin1Char('/') + name;
@@ -89,7 +90,7 @@ AutoexecPlace firstAutoexec(const EngineFolders& engine, qsizetype own, Places& 
             const qsizetype home = indexOf(folders, engine.homeMain, roots);
             if (home >= 0 && home < i)
                 place.homeFile =
-                    game::fileIn(engine.homeMain, QLatin1String(game::kAutoexecFile), ruleOf(engine));
+                    game::fileIn(engine.homeMain, QLatin1String(filenames::kAutoexecFile), ruleOf(engine));
         }
         return place;
     }
@@ -100,7 +101,7 @@ AutoexecPlace firstAutoexec(const EngineFolders& engine, qsizetype own, Places& 
 
 Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
     Places places;
-    places.script = game::pathInMain(gameFolder, game::kScriptFile, roots);
+    places.script = game::pathInMain(gameFolder, filenames::kScriptFile, roots);
     const QString folder = platform::comparablePath(gameFolder);
     const QString autoexec =
         autoexecIn(game::mainPath(gameFolder), game::nameRuleFor(gameFolder, roots), &places.execOnlyTwins);
@@ -114,7 +115,7 @@ Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
         const qsizetype own = indexOf(engine.mainFolders, ownMain, roots);
         for (qsizetype i = 0; i < own; ++i) {
             const QString script =
-                game::fileIn(engine.mainFolders[i], QLatin1String(game::kScriptFile), ruleOf(engine));
+                game::fileIn(engine.mainFolders[i], QLatin1String(filenames::kScriptFile), ruleOf(engine));
             if (holdsFile(script) && !listed(places.earlierScripts, script, roots))
                 places.earlierScripts << script;
         }
@@ -139,8 +140,8 @@ Places placesFor(const QString& gameFolder, const SearchRoots& roots) {
                     if (!listed(files, file, roots))
                         files << file;
                 };
-                add(game::kAutoexecFile, places.modAutoexecs);
-                add(game::kScriptFile, places.modScripts);
+                add(filenames::kAutoexecFile, places.modAutoexecs);
+                add(filenames::kScriptFile, places.modScripts);
             }
     return places;
 }

@@ -1,6 +1,7 @@
 #include "core/stores/Settings.h"
 
 #include "core/commands/Catalogue.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "platform/ProfileText.h"
 
@@ -17,7 +18,7 @@ QString options() {
 } // namespace
 
 QString pathFor(const std::optional<QString>& gameFolder) {
-    return game::pathInMain(gameFolder, game::kSettingsFile);
+    return game::pathInMain(gameFolder, filenames::kSettingsFile);
 }
 
 platform::FileResult checkReadable(const QString& file) {

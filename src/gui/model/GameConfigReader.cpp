@@ -1,6 +1,6 @@
 #include "gui/model/GameConfigReader.h"
 
-#include "core/game/GameFiles.h"
+#include "core/filenames/FileNames.h"
 #include "platform/Threads.h"
 
 #include <QMetaObject>
@@ -142,7 +142,7 @@ save::GameConfigBindings GameConfigReader::waitForSave() {
         if (!job->ended.wait_for(lock, reading().saveWait, [&job] { return job->finished; }))
             unread = !job->file.isEmpty()        ? job->file
                      : !m_version.file.isEmpty() ? m_version.file
-                                                 : QString::fromLatin1(game::kConfigFile);
+                                                 : QString::fromLatin1(filenames::kConfigFile);
     }
     if (!unread.isEmpty())
         return {hints::BoundKeys(), unread};

@@ -1,6 +1,7 @@
 #include "gui/model/MainWindowModel.h"
 
 #include "core/commands/Catalogue.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/EngineFolders.h"
 #include "core/game/GameFiles.h"
 #include "core/hints/KeysFromGame.h"
@@ -23,7 +24,7 @@ namespace {
 // The thread of a game folder's files: the folder as the program names it, or
 // the placeholder's before one is set.
 QString folderKey(const std::optional<QString>& folder) {
-    return folder ? *folder : QString::fromLatin1(game::kUnsetGameFolder);
+    return folder ? *folder : QString::fromLatin1(filenames::kUnsetGameFolder);
 }
 
 // The clock as it read when Save began (time first, then date): Save's work
@@ -42,7 +43,7 @@ private:
 MainWindowModel::StoredSettings readSettings(const std::optional<QString>& folder,
                                              const game::SearchRoots& roots) {
     MainWindowModel::StoredSettings stored;
-    stored.file = game::pathInMain(folder, game::kSettingsFile, roots);
+    stored.file = game::pathInMain(folder, filenames::kSettingsFile, roots);
     stored.readable = stores::settings::checkReadable(stored.file);
     // A flag left on by a run that never shut down is cleared before loading,
     // so stored texts load untranslated.
@@ -149,7 +150,7 @@ void MainWindowModel::findClearingNotice() {
         [undone, folder, roots = game::searchRoots()] {
             const QString game = platform::comparablePath(*folder);
             *undone = save::undoneClearing(game::foldersSearched(game, game::buildsIn(game, roots), roots),
-                                           game::pathInMain(folder, game::kScriptFile, roots));
+                                           game::pathInMain(folder, filenames::kScriptFile, roots));
         },
         [this, undone, request] {
             if (request != m_clearingRequest || !*undone)
@@ -225,7 +226,7 @@ bool MainWindowModel::chosenFolderHoldsKeys(const QString& folder) {
     auto holds = std::make_shared<bool>(true);
     platform::FolderWorker worker(folder);
     worker.run(kFolderWait, [holds, folder, roots = game::searchRoots()] {
-        *holds = stores::settings::holdsKeys(game::pathInMain(folder, game::kSettingsFile, roots));
+        *holds = stores::settings::holdsKeys(game::pathInMain(folder, filenames::kSettingsFile, roots));
     });
     return *holds;
 }
@@ -251,7 +252,7 @@ std::optional<MainWindowModel::Stored> MainWindowModel::storeKeys(const QStringL
     auto stored = std::make_shared<Stored>();
     platform::FolderWorker worker(folderKey(folder));
     if (!worker.run(kFolderWait, [stored, folder, keys, roots = game::searchRoots()] {
-            stored->file = game::pathInMain(folder, game::kSettingsFile, roots);
+            stored->file = game::pathInMain(folder, filenames::kSettingsFile, roots);
             stored->result = stores::settings::storeKeys(keys, stored->file);
         }))
         return std::nullopt;

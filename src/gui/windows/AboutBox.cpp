@@ -1,5 +1,6 @@
 #include "gui/windows/AboutBox.h"
 
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "gui/system/Shell.h"
 #include "gui/widgets/LinkLabel.h"
@@ -106,8 +107,8 @@ AboutBox::AboutBox() {
                "%4 "
                "and home folders. It only reads the game's config and Steam's and the registry's records of "
                "installations.")
-                .arg(QLatin1String(game::kScriptFile), QLatin1String(game::kSettingsFile),
-                     QLatin1String(game::kAutoexecFile), QLatin1String(game::kMainFolder)));
+                .arg(QLatin1String(filenames::kScriptFile), QLatin1String(filenames::kSettingsFile),
+                     QLatin1String(filenames::kAutoexecFile), QLatin1String(filenames::kMainFolder)));
         m_okButton->setText(tr("OK"));
         m_sysInfoButton->setText(tr("&System Info..."));
     });

@@ -1,5 +1,6 @@
 #include "gui/windows/HelpWindow.h"
 
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "gui/widgets/LinkLabel.h"
 #include "gui/windows/Twips.h"
@@ -77,7 +78,7 @@ constexpr HelpLabel kLabels[] = {
                        "On a server that runs a mod (OSP, RtcwPro …) the game switches to the mod's "
                        "folder: Save hooks the script into every %1 there too. Where keys still do not "
                        "send your voice chats, type %2 in the game's console."),
-     game::kAutoexecFile, "/exec Kestrune"},
+     filenames::kAutoexecFile, "/exec Kestrune"},
 };
 
 QString shownText(const HelpLabel& spec) {

@@ -1,7 +1,7 @@
 #include "gui/windows/MainWindow.h"
 
 #include "core/commands/Catalogue.h"
-#include "core/game/GameFiles.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/SearchRoots.h"
 #include "core/hints/BoxHints.h"
 #include "core/hints/GameBindings.h"
@@ -478,7 +478,8 @@ QString MainWindow::noAnswerMessage() const {
 }
 
 void MainWindow::chooseGameFolder() {
-    emit chooseGameFolderRequested(m_keys.gameFolder().value_or(QString::fromLatin1(game::kUnsetGameFolder)));
+    emit chooseGameFolderRequested(
+        m_keys.gameFolder().value_or(QString::fromLatin1(filenames::kUnsetGameFolder)));
 }
 
 // The game rewrites its config while Talvane is open: coming back to the

@@ -1,6 +1,7 @@
 // What the game does with each box's text, in both engines, and the hints and
 // message lines Talvane shows for it. The expected verdicts come from the facts
 // of docs/game-facts.md and the fixture game-key-names.txt, not from the code.
+#include "Boxes.h"
 #include "TestSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/console/ConsoleText.h"
@@ -23,12 +24,12 @@ using console::NeverRuns;
 using console::Reading;
 using console::Verdict;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
-using talvane::test::kEnemyWeak;
-using talvane::test::kGreatShot;
 using talvane::test::boxTexts;
 using talvane::test::FixtureNames;
 using talvane::test::fixtureNames;
+using talvane::test::kEnemyWeak;
+using talvane::test::kGreatShot;
+using talvane::test::kPathCleared;
 using talvane::test::readBytes;
 
 namespace {
@@ -319,8 +320,8 @@ TEST(KeyWords, SuggestionsAreValidNamesSpelledAsTheKeyboardMarks) {
 TEST(KeyWords, EachSuggestionHasItsOwnSentence) {
     const std::pair<const char*, const char*> cases[] = {
         {"Esc", "The game has no key named \"Esc\", and Escape cannot be bound: it opens the game's menu."},
-        {"Tilde",
-         "The game has no key named \"Tilde\", and the console key cannot be bound: it opens the game's console."},
+        {"Tilde", "The game has no key named \"Tilde\", and the console key cannot be bound: it opens the "
+                  "game's console."},
         {"Return", "The game has no key named \"Return\"; the Enter key is ENTER."},
         {"Insert", "The game has no key named \"Insert\"; the Insert key is ins."},
         {"Delete", "The game has no key named \"Delete\"; the Delete key is del."},
@@ -341,7 +342,8 @@ TEST(KeyWords, EachSuggestionHasItsOwnSentence) {
         {"NumLock", "The game has no key named \"NumLock\"; the Num Lock key is kp_numlock."},
         {"NumEnter", "The game has no key named \"NumEnter\"; the keypad Enter key is kp_enter."},
         {"Win", "The game has no key named \"Win\"; the Windows key is WINDOWS, in iortcw only."},
-        {"PrintScreen", "The game has no key named \"PrintScreen\"; the Print Screen key is PRINT, in iortcw only."},
+        {"PrintScreen",
+         "The game has no key named \"PrintScreen\"; the Print Screen key is PRINT, in iortcw only."},
         {"ScrollLock",
          "The game has no key named \"ScrollLock\"; the Scroll Lock key is SCROLLOCK, in iortcw only."},
         {"kp-", "The game has no key named \"kp-\"; the keypad - key is kp_minus."},
@@ -377,7 +379,6 @@ TEST(KeyWords, NameTablesMatchTheReference) {
     for (auto it = fixture.iortcwOnly.cbegin(); it != fixture.iortcwOnly.cend(); ++it)
         EXPECT_FALSE(console::readWord(it.key(), Engine::Original).bindsAKey()) << it.key();
 }
-
 
 QStringList linesOf(const QString& text) {
     return hints::boxHints({text}).first().lines;
@@ -490,7 +491,8 @@ TEST(BoxHints, EachKindOfLineInEachEngine) {
           "holds; Save will refuse it."}},
         {{{0, "x\"y"}},
          0,
-         {"The key name \"x\"y\" contains a \" that is not one of two around the whole name; Save will refuse "
+         {"The key name \"x\"y\" contains a \" that is not one of two around the whole name; Save will "
+          "refuse "
           "it."}},
         {{{0, "a/*"}},
          0,
@@ -503,7 +505,8 @@ TEST(BoxHints, EachKindOfLineInEachEngine) {
           "it."}},
         {{{0, "F1"}, {1, "F1"}, {9, "F1"}, {20, "F1"}, {30, "F1"}},
          30,
-         {"F1 is also on Statements \u2192 \"Path Cleared\", Statements \u2192 \"Enemy Weak!\", Requests \u2192 "
+         {"F1 is also on Statements \u2192 \"Path Cleared\", Statements \u2192 \"Enemy Weak!\", Requests "
+          "\u2192 "
           "\"Ammo!\" and 1 more box; this box wins."}},
         {{{0, "a"}, {1, "0x61"}, {2, "\"a\""}, {3, "a"}, {4, "A"}, {6, "0x61"}},
          6,
@@ -514,13 +517,16 @@ TEST(BoxHints, EachKindOfLineInEachEngine) {
         {{{0, "a"}, {1, "0x61"}, {2, "\"a\""}, {3, "a"}, {4, "A"}, {6, "0x61"}},
          4,
          {"In the original game (1.4) \"A\" never runs: letters arrive in lower case. Write \"a\".",
-          "In iortcw \"A\" is the same key as \"0x61\" on Statements \u2192 \"I'm attacking\"; the game keeps "
+          "In iortcw \"A\" is the same key as \"0x61\" on Statements \u2192 \"I'm attacking\"; the game "
+          "keeps "
           "the later box, so this one binds nothing."}},
         {{{0, "A"}, {1, "a"}, {2, "0x61"}},
          2,
-         {"In the original game (1.4) \"0x61\" is the same key as \"a\" on Statements \u2192 \"Enemy Weak!\"; "
+         {"In the original game (1.4) \"0x61\" is the same key as \"a\" on Statements \u2192 \"Enemy "
+          "Weak!\"; "
           "this box wins.",
-          "In iortcw the same key is also on Statements \u2192 \"Path Cleared\" and Statements \u2192 \"Enemy "
+          "In iortcw the same key is also on Statements \u2192 \"Path Cleared\" and Statements \u2192 "
+          "\"Enemy "
           "Weak!\"; this box wins."}},
         {{{0, "a"}, {1, "0x61"}, {2, "\"a\""}},
          2,

@@ -1,6 +1,8 @@
 // What only POSIX systems have for the game's folders: symbolic links (Steam's
 // folders are links to each other), loops of links, folders and files a
 // player may not read, and a HOME that names no folder.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "InstallationsTest.h"
 #include "core/game/GameConfig.h"
 #include "core/game/GameFiles.h"

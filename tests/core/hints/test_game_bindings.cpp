@@ -1,5 +1,6 @@
 // What the bindings in the game's own config mean for the boxes: hints for
 // keys the game uses for something else, and the voice chats it kept.
+#include "Boxes.h"
 #include "InstallationsTest.h"
 #include "core/commands/Catalogue.h"
 #include "core/hints/GameBindings.h"
@@ -174,8 +175,7 @@ TEST(GameBindings, VoiceChatsTheGameKeptOnKeysNoBoxHolds) {
         "console to clear one):\n" +
             kept.join('\n'));
     keys[ammo].clear();
-    EXPECT_EQ(keptVoiceChats(keys, bindings).value(0),
-              "F5 still sends Medic in the game: unbind F5");
+    EXPECT_EQ(keptVoiceChats(keys, bindings).value(0), "F5 still sends Medic in the game: unbind F5");
     EXPECT_TRUE(keptVoiceChats(keys, {}).isEmpty());
 }
 

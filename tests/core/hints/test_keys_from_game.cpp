@@ -1,5 +1,7 @@
 // The voice chats a player bound in the game, as the boxes pick them up.
+#include "Boxes.h"
 #include "TestSupport.h"
+#include "core/commands/Catalogue.h"
 #include "core/hints/KeysFromGame.h"
 
 using namespace talvane;

@@ -1,9 +1,11 @@
 // What the player's layout means for a box: where its name lands in each
 // engine that may run, against the key the player meant, and the one-click
 // name that binds that key everywhere.
+#include "Boxes.h"
 #include "LayoutFixture.h"
 #include "TestSupport.h"
 #include "core/commands/Catalogue.h"
+#include "core/game/EngineFolders.h"
 #include "core/hints/BoxHints.h"
 #include "core/hints/LayoutHints.h"
 

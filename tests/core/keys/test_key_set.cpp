@@ -1,4 +1,5 @@
 // The player's keys: what a change of a box reports, and in which order.
+#include "Boxes.h"
 #include "TestSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/keys/KeySet.h"

@@ -3,6 +3,7 @@
 // a pressed key or a clicked cap writes.
 #include "LayoutFixture.h"
 #include "TestSupport.h"
+#include "core/game/EngineFolders.h"
 #include "core/layouts/EngineNames.h"
 
 #include <gtest/gtest.h>

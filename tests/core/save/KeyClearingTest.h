@@ -3,14 +3,16 @@
 // A game folder whose engines keep their config in ~/.wolf (Linux roots on
 // every system: both engines share the home, and so its config), with Save
 // taking the Medic and Hold Fire boxes' keys.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GameStart.h"
 #include "InstallationsTest.h"
+#include "core/commands/Catalogue.h"
 #include "core/save/Save.h"
 
 #include <QDir>
 
 namespace talvane::test {
-
 
 class KeyClearingTest : public InstallationsTest {
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "InstallationsTest.h"
 #include "TestSupport.h"
 

@@ -1,4 +1,6 @@
 // The bind script's exact bytes and the autoexec hook.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "TestSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/save/BindScript.h"
@@ -10,15 +12,14 @@
 
 using namespace talvane;
 using talvane::test::boxOf;
-using talvane::test::kPathCleared;
 using talvane::test::boxTexts;
 using talvane::test::FixedClock;
+using talvane::test::kPathCleared;
 using talvane::test::kScriptHeader;
 using talvane::test::readBytes;
 using talvane::test::writeBytes;
 
 namespace {
-
 
 TEST(BindScript, LinesInBoxOrder) {
     struct Case {

@@ -9,8 +9,12 @@
 //
 // The suite runs fixed seeds; TALVANE_SEEDS=N runs N seeds per setting instead
 // (TALVANE_FIRST_SEED picks the first), for a longer search.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GameStart.h"
 #include "InstallationsTest.h"
+#include "core/commands/Catalogue.h"
+#include "core/filenames/FileNames.h"
 #include "core/game/GameFiles.h"
 #include "core/save/KeyClearing.h"
 #include "core/save/Save.h"
@@ -92,7 +96,7 @@ protected:
     // The game folder's script, as the game finds it.
     QByteArray script(int n) const {
         return readBytes(
-            game::fileIn(mainOf(n), game::kScriptFile,
+            game::fileIn(mainOf(n), filenames::kScriptFile,
                          m_setting->underWine ? game::NameRule::AnyLetterCase : game::NameRule::Exact));
     }
 

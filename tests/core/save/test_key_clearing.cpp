@@ -2,6 +2,8 @@
 // matches runs through both engines' start-up (default binds, the game's
 // config, autoexec.cfg and the script), and what each engine binds after each
 // start is checked.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "KeyClearingTest.h"
 #include "core/save/BindScript.h"
 #include "core/save/KeyClearing.h"

@@ -1,5 +1,6 @@
 // Saves killed at random moments: every file is whole, the old or the new
 // version, never a mix or a truncation.
+#include "FixedClock.h"
 #include "TestSupport.h"
 #include "core/commands/Catalogue.h"
 #include "core/save/BindScript.h"

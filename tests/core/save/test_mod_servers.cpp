@@ -3,6 +3,8 @@
 // autoexec.cfg they hold (none is ever made there), a script of Talvane's
 // there gets the new keys, and the game, started in the mod or switched to
 // it by a server, plays every box's voice chat.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "GameStart.h"
 #include "SaveOverLayouts.h"
 #include "core/hints/GameBindings.h"

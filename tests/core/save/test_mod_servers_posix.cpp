@@ -1,6 +1,7 @@
 // Links and pipes in mod folders: an autoexec.cfg that is a link to a file is
 // hooked through the link, a pipe is named and never waited on, and a mod
 // folder that is a link to nothing holds nothing to hook.
+#include "FixedClock.h"
 #include "SaveOverLayouts.h"
 #include "core/save/Save.h"
 

@@ -1,6 +1,7 @@
 // Save on scratch trees laid out as the game installs itself: the script and
 // the exec line go where each engine that may run from the chosen folder finds
 // them first, and the message says what was written outside that folder.
+#include "FixedClock.h"
 #include "SaveOverLayouts.h"
 #include "core/commands/Catalogue.h"
 #include "core/save/Save.h"

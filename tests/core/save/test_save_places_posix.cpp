@@ -1,6 +1,7 @@
 // Save where links and pipes stand at the names it writes: a link to nothing
 // or a loop is refused and named, nothing is made where it points, and a
 // player's ~/.wolf that is a link to another disk is written through.
+#include "FixedClock.h"
 #include "SaveOverLayouts.h"
 #include "core/save/Save.h"
 

@@ -4,6 +4,7 @@
 // file's own line ends, and touches no file the engine did not write. A file
 // the line would make too long for the game to run is left as it is, and said
 // so; a running game's configs are never written.
+#include "FixedClock.h"
 #include "GameStart.h"
 #include "SaveOverLayouts.h"
 #include "core/game/GameFiles.h"
@@ -30,7 +31,8 @@ class SavedConfigs : public talvane::test::SaveOverLayouts {
 protected:
     QString at(const QString& path) const { return real(root()) + '/' + path; }
     save::Outcome saveIn(const QString& game, bool autoLoad = true, bool windows = false) {
-        return save::writeScript(at(game), autoLoad, keys(), FixedClock(), windows ? windowsRoots() : linuxRoots());
+        return save::writeScript(at(game), autoLoad, keys(), FixedClock(),
+                                 windows ? windowsRoots() : linuxRoots());
     }
 };
 
@@ -113,9 +115,9 @@ TEST_F(SavedConfigs, AFileTheGameCouldNoLongerRunIsLeftAsItIs) {
         qint64 size;
         bool hooked;
     };
-    for (const Case& c : {Case{"wolf.x86", longest - line.size(), true},
-                          Case{"wolf.x86", longest - line.size() + 1, false},
-                          Case{"iowolfmp.x86_64", 100000, true}}) {
+    for (const Case& c :
+         {Case{"wolf.x86", longest - line.size(), true}, Case{"wolf.x86", longest - line.size() + 1, false},
+          Case{"iowolfmp.x86_64", 100000, true}}) {
         SCOPED_TRACE(testing::Message() << c.program << ' ' << c.size);
         QDir(at("games")).removeRecursively();
         QDir(at("home")).removeRecursively();
@@ -149,13 +151,13 @@ TEST_F(SavedConfigs, AFileTheGameCouldNoLongerRunIsLeftAsItIs) {
 // the single-player game save no player's config.
 TEST(RunningGame, GameProgramsByName) {
     const std::pair<const char*, bool> names[] = {
-        {"WolfMP.exe", true},          {"wolfmp.exe", true},       {"WOLFMP.EXE", true},
-        {"wolf.x86", true},            {"iowolfmp.x86_64", true},  {"iowolfmp.x86", true},
-        {"ioWolfMP.x64.exe", true},    {"ioWolfMP.exe", true},     {"iowolfmp.aarch64", true},
-        {"wolfded.x86", false},        {"iowolfded.x86_64", false}, {"ioWolfDED.x64.exe", false},
-        {"WolfSP.exe", false},         {"wolfsp.x86", false},      {"WolfMP.ex", false},
-        {"wolf.x86_64", false},        {"iowolfmp", false},        {"iowolfmp.", false},
-        {"olfMP.exe", false},          {"wine64-preloader", false}, {"", false},
+        {"WolfMP.exe", true},       {"wolfmp.exe", true},        {"WOLFMP.EXE", true},
+        {"wolf.x86", true},         {"iowolfmp.x86_64", true},   {"iowolfmp.x86", true},
+        {"ioWolfMP.x64.exe", true}, {"ioWolfMP.exe", true},      {"iowolfmp.aarch64", true},
+        {"wolfded.x86", false},     {"iowolfded.x86_64", false}, {"ioWolfDED.x64.exe", false},
+        {"WolfSP.exe", false},      {"wolfsp.x86", false},       {"WolfMP.ex", false},
+        {"wolf.x86_64", false},     {"iowolfmp", false},         {"iowolfmp.", false},
+        {"olfMP.exe", false},       {"wine64-preloader", false}, {"", false},
     };
     for (const auto& [name, game] : names)
         EXPECT_EQ(game::isGameProgram(QString::fromLatin1(name)), game) << name;
@@ -180,8 +182,9 @@ TEST_F(SavedConfigs, ARunningGameIsNeverWrittenUnder) {
                                              "its console."))
             << outcome.message;
     }
-    const platform::ScopedProgramList serverOnly(
-        [] { return QList<platform::RunningProgram>{{8, 1, {"wolfded.x86"}}}; });
+    const platform::ScopedProgramList serverOnly([] {
+        return QList<platform::RunningProgram>{{8, 1, {"wolfded.x86"}}};
+    });
     const save::Outcome outcome = saveIn("games/rtcw");
     EXPECT_EQ(readBytes(config), kSaved + "exec Kestrune.cfg\n");
     EXPECT_FALSE(outcome.message.contains("running")) << outcome.message;

@@ -1,12 +1,13 @@
 // A real program of the game's name running under the player's account: Save
 // finds it among the system's programs, by its name or, where a loader runs
 // it (Wine, Proton), by its command line, and leaves the configs alone.
+#include "FixedClock.h"
 #include "SaveOverLayouts.h"
 #include "core/game/RunningGame.h"
 #include "core/save/Save.h"
 
-#include <QFile>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -37,7 +38,8 @@ protected:
         // Until bash has replaced itself with the program.
         const QString exe = QString("/proc/%1/exe").arg(process.processId());
         QDeadlineTimer deadline(5000);
-        while (QFileInfo(exe).symLinkTarget() != QFileInfo(program).canonicalFilePath() && !deadline.hasExpired())
+        while (QFileInfo(exe).symLinkTarget() != QFileInfo(program).canonicalFilePath() &&
+               !deadline.hasExpired())
             QThread::msleep(5);
     }
 };
@@ -53,11 +55,10 @@ TEST_F(RunningGameProcess, SaveLeavesTheConfigsOfARunningGame) {
         const char* commandName;
         bool game;
     };
-    for (const Case& c : {Case{"the Linux game", "wolf.x86", "", true},
-                          Case{"iortcw", "iowolfmp.x86_64", "", true},
-                          Case{"the Windows game under Wine", "wine64-preloader",
-                               "C:\\Games\\RTCW\\WolfMP.exe", true},
-                          Case{"a dedicated server", "wolfded.x86", "", false}}) {
+    for (const Case& c :
+         {Case{"the Linux game", "wolf.x86", "", true}, Case{"iortcw", "iowolfmp.x86_64", "", true},
+          Case{"the Windows game under Wine", "wine64-preloader", "C:\\Games\\RTCW\\WolfMP.exe", true},
+          Case{"a dedicated server", "wolfded.x86", "", false}}) {
         SCOPED_TRACE(c.name);
         QDir(at("bin")).removeRecursively();
         QProcess process;

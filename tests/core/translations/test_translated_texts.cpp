@@ -1,8 +1,11 @@
 // With a translation installed, what the core tells the player goes through it
 // one whole sentence at a time, with the key names, files and counts filled in
 // after; what the game, the settings file and the memory of keys read never does.
+#include "Boxes.h"
+#include "FixedClock.h"
 #include "TestSupport.h"
 #include "core/cli/CommandLine.h"
+#include "core/commands/Catalogue.h"
 #include "core/game/Installations.h"
 #include "core/hints/BoxHints.h"
 #include "core/hints/LayoutHints.h"
